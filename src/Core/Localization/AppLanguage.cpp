@@ -1,0 +1,28 @@
+#include "Core/Localization/AppLanguage.h"
+
+#include "Platform/PreferredLanguages/PreferredLanguages.h"
+
+QString rawValue(AppLanguage language)
+{
+    return language == AppLanguage::chineseSimplified ? QStringLiteral("zh-Hans") : QStringLiteral("en");
+}
+
+std::optional<AppLanguage> appLanguage(QStringView value)
+{
+    for (AppLanguage language : allAppLanguages) {
+        if (rawValue(language) == value)
+            return language;
+    }
+    return std::nullopt;
+}
+
+AppLanguage systemDefaultAppLanguage()
+{
+    const QStringList languages = PreferredLanguages::current().languages();
+    if (languages.isEmpty())
+        return AppLanguage::english;
+    const QString first = QString(languages.first()).replace(u'_', u'-').toLower();
+    if (first == u"zh" || first.startsWith(u"zh-hans") || first.startsWith(u"zh-cn") || first.startsWith(u"zh-sg"))
+        return AppLanguage::chineseSimplified;
+    return AppLanguage::english;
+}

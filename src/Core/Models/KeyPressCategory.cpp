@@ -1,0 +1,25 @@
+#include "Core/Models/KeyPressCategory.h"
+
+QString rawValue(KeyPressCategory category)
+{
+    switch (category) {
+    case KeyPressCategory::defaultKey:
+        return QStringLiteral("key_default");
+    case KeyPressCategory::spaceKey:
+        return QStringLiteral("key_space");
+    case KeyPressCategory::returnKey:
+        return QStringLiteral("key_return");
+    case KeyPressCategory::deleteKey:
+        return QStringLiteral("key_delete");
+    }
+    return {};
+}
+
+std::optional<KeyPressCategory> keyPressCategory(QStringView value)
+{
+    for (KeyPressCategory category : allKeyPressCategories) {
+        if (rawValue(category) == value)
+            return category;
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+enum class SoundOptionKind {
+    general,
+    special,
+};
+
+QString rawValue(SoundOptionKind kind);

@@ -1,0 +1,23 @@
+#include "UI/Shared/AppAppearance.h"
+
+QString rawValue(AppAppearance appearance)
+{
+    switch (appearance) {
+    case AppAppearance::system:
+        return QStringLiteral("system");
+    case AppAppearance::light:
+        return QStringLiteral("light");
+    case AppAppearance::dark:
+        return QStringLiteral("dark");
+    }
+    return {};
+}
+
+std::optional<AppAppearance> appAppearance(QStringView value)
+{
+    for (AppAppearance appearance : allAppAppearances) {
+        if (rawValue(appearance) == value)
+            return appearance;
+    }
+    return std::nullopt;
+}
