@@ -1,0 +1,33 @@
+#include "Platform/AudioPlayer/PulseAudioPlayer.h"
+
+PulseAudioPlayer::PulseAudioPlayer(std::shared_ptr<PulseAudioOutput> output, std::shared_ptr<const SampleBuffer> sound)
+    : output(std::move(output))
+{
+    voice.sound = std::move(sound);
+    this->output->addVoice(&voice);
+}
+
+PulseAudioPlayer::~PulseAudioPlayer()
+{
+    output->removeVoice(&voice);
+}
+
+void PulseAudioPlayer::prepareToPlay()
+{
+    output->prepare();
+}
+
+void PulseAudioPlayer::rewind()
+{
+    output->rewind(voice);
+}
+
+void PulseAudioPlayer::setVolume(float volume)
+{
+    output->setVolume(voice, volume);
+}
+
+void PulseAudioPlayer::play()
+{
+    output->start(voice);
+}
