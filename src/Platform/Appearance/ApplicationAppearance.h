@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Platform/Appearance/ColorScheme.h"
+#include "UI/Shared/AppAppearance.h"
+
+#include <QObject>
+
+// The application's appearance: the user's preference over the desktop's colour
+// scheme. Subclasses report the desktop's scheme; views read the effective one.
+class ApplicationAppearance : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(ColorScheme colorScheme READ colorScheme NOTIFY colorSchemeChanged)
+
+public:
+    using QObject::QObject;
+
+    // light and dark force that scheme on every window; system follows the desktop.
+    virtual void apply(AppAppearance preference);
+    ColorScheme colorScheme() const { return effective; }
+
+signals:
+    void colorSchemeChanged(ColorScheme colorScheme);
+
+protected:
+    void setDesktopColorScheme(ColorScheme scheme);
+
+private:
+    void update();
+
+    AppAppearance preference = AppAppearance::system;
+    ColorScheme desktop = ColorScheme::light;
+    ColorScheme effective = ColorScheme::light;
+};

@@ -1,0 +1,7 @@
+#include "Platform/Scheduler/EventLoopScheduler.h"
+
+Scheduler &Scheduler::main()
+{
+    static EventLoopScheduler scheduler;
+    return scheduler;
+}
