@@ -7,6 +7,11 @@ QString rawValue(AppLanguage language)
     return language == AppLanguage::chineseSimplified ? QStringLiteral("zh-Hans") : QStringLiteral("en");
 }
 
+size_t qHash(AppLanguage language, size_t seed) noexcept
+{
+    return qHash(rawValue(language), seed);
+}
+
 std::optional<AppLanguage> appLanguage(QStringView value)
 {
     for (AppLanguage language : allAppLanguages) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 
@@ -17,6 +18,8 @@ inline constexpr std::array<AppLanguage, 2> allAppLanguages{
 };
 
 QString rawValue(AppLanguage language);
+// By raw value, like the stored form.
+size_t qHash(AppLanguage language, size_t seed = 0) noexcept;
 std::optional<AppLanguage> appLanguage(QStringView rawValue);
 
 // The language of the system's first preferred language, read anew on every call.

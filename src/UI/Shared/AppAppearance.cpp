@@ -13,6 +13,11 @@ QString rawValue(AppAppearance appearance)
     return {};
 }
 
+size_t qHash(AppAppearance appearance, size_t seed) noexcept
+{
+    return qHash(rawValue(appearance), seed);
+}
+
 std::optional<AppAppearance> appAppearance(QStringView value)
 {
     for (AppAppearance appearance : allAppAppearances) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHashFunctions>
 #include <QString>
 #include <QStringView>
 
@@ -19,4 +20,6 @@ inline constexpr std::array<AppAppearance, 3> allAppAppearances{
 };
 
 QString rawValue(AppAppearance appearance);
+// By raw value, like the stored form.
+size_t qHash(AppAppearance appearance, size_t seed = 0) noexcept;
 std::optional<AppAppearance> appAppearance(QStringView rawValue);
