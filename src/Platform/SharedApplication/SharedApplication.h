@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Platform/SharedApplication/ApplicationDelegate.h"
+#include "Platform/SharedApplication/ApplicationWindow.h"
+
+#include <QList>
+#include <QObject>
+
+#include <memory>
+
+// Regular: the application shows in the taskbar like any program. Accessory: it lives
+// in the tray only, and its remaining windows keep out of the taskbar.
+enum class ActivationPolicy {
+    regular,
+    accessory,
+};
+
+// What happened to one of the application's windows.
+enum class WindowNotification {
+    didBecomeMain,
+    didResignMain,
+    didMiniaturize,
+    didDeminiaturize,
+    willClose,
+    didBecomeKey,
+};
+
+// The running application as a whole: its activation policy, its windows, hiding and
+// quitting. There is one per process; the program makes the system one.
+class SharedApplication : public QObject {
+    Q_OBJECT
+
+public:
+    SharedApplication();
+    ~SharedApplication() override;
+
+    // The one living instance; only valid while one exists.
+    static SharedApplication &shared();
+
+    virtual ActivationPolicy activationPolicy() const = 0;
+    // True when the policy was taken.
+    virtual bool setActivationPolicy(ActivationPolicy policy) = 0;
+    // The top-level windows, in the order the application made them.
+    virtual QList<std::shared_ptr<ApplicationWindow>> windows() const = 0;
+    // Hides every window of the application.
+    virtual void hide() = 0;
+
+    // Asks the delegate, and ends the process only when it answers terminate-now.
+    // Without a delegate the process ends.
+    void terminate();
+    // Not owned; it must outlive its installation or be replaced first.
+    void setDelegate(ApplicationDelegate *delegate);
+
+signals:
+    void windowNotification(WindowNotification notification);
+
+protected:
+    virtual void terminateNow() = 0;
+
+private:
+    ApplicationDelegate *delegate = nullptr;
+};

@@ -1,0 +1,129 @@
+#include "Platform/SharedApplication/SystemSharedApplication.h"
+
+#include "Platform/SharedApplication/TaskbarHint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QWindow>
+
+namespace {
+
+class SystemApplicationWindow final : public ApplicationWindow {
+public:
+    explicit SystemApplicationWindow(QWindow *window) : window(window) {}
+
+    bool canBecomeMain() const override { return window && SystemSharedApplication::canBecomeMain(*window); }
+    bool isVisible() const override { return window && window->isVisible(); }
+    bool isMiniaturized() const override { return window && (window->windowStates() & Qt::WindowMinimized); }
+
+private:
+    QPointer<QWindow> window;
+};
+
+bool isMinimized(Qt::WindowStates states)
+{
+    return states & Qt::WindowMinimized;
+}
+
+} // namespace
+
+SystemSharedApplication::SystemSharedApplication()
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QCoreApplication::instance()->installEventFilter(this);
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        observe(window);
+}
+
+SystemSharedApplication::~SystemSharedApplication()
+{
+    if (QCoreApplication *application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+}
+
+bool SystemSharedApplication::setActivationPolicy(ActivationPolicy newPolicy)
+{
+    policy = newPolicy;
+    const bool skipTaskbar = newPolicy == ActivationPolicy::accessory;
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        TaskbarHint::setSkipTaskbar(*window, skipTaskbar);
+    return true;
+}
+
+QList<std::shared_ptr<ApplicationWindow>> SystemSharedApplication::windows() const
+{
+    QList<std::shared_ptr<ApplicationWindow>> list;
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        list.append(std::make_shared<SystemApplicationWindow>(window));
+    return list;
+}
+
+void SystemSharedApplication::hide()
+{
+    for (QWindow *window : QGuiApplication::topLevelWindows())
+        window->hide();
+}
+
+bool SystemSharedApplication::canBecomeMain(const QWindow &window)
+{
+    // Windows outside the window manager's care, such as the XEmbed tray icon's own
+    // window, are no standard windows either.
+    const Qt::WindowType type = window.type();
+    return (type == Qt::Window || type == Qt::Dialog) && !(window.flags() & Qt::BypassWindowManagerHint)
+           && !window.property(trayPanelProperty).toBool();
+}
+
+bool SystemSharedApplication::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWindowType())
+        return false;
+    auto *window = static_cast<QWindow *>(watched);
+    if (!window->isTopLevel())
+        return false;
+
+    switch (event->type()) {
+    case QEvent::PlatformSurface:
+        observe(window);
+        break;
+    case QEvent::FocusIn:
+        if (canBecomeMain(*window))
+            emit windowNotification(WindowNotification::didBecomeMain);
+        emit windowNotification(WindowNotification::didBecomeKey);
+        break;
+    case QEvent::FocusOut:
+        if (canBecomeMain(*window))
+            emit windowNotification(WindowNotification::didResignMain);
+        break;
+    case QEvent::Close:
+        emit windowNotification(WindowNotification::willClose);
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void SystemSharedApplication::terminateNow()
+{
+    QCoreApplication::exit(0);
+}
+
+void SystemSharedApplication::observe(QWindow *window)
+{
+    if (observed.contains(window))
+        return;
+    observed.insert(window);
+    connect(window, &QObject::destroyed, this, [this, window] { observed.remove(window); });
+    // The state signal, unlike the state event, also follows a minimise the program
+    // asks for itself, and follows it once.
+    connect(window, &QWindow::windowStateChanged, this,
+            [this, wasMinimized = isMinimized(window->windowStates())](Qt::WindowState state) mutable {
+                if (isMinimized(state) == wasMinimized)
+                    return;
+                wasMinimized = isMinimized(state);
+                emit windowNotification(wasMinimized ? WindowNotification::didMiniaturize
+                                                     : WindowNotification::didDeminiaturize);
+            });
+}
