@@ -234,6 +234,7 @@ private slots:
         QTest::newRow("invalid UTF-8") << QByteArray("{\"selectedSoundID\":\"system_key\xff\"}");
         QTest::newRow("overlong UTF-8") << QByteArray("{\"selectedSoundID\":\"\xc0\xaf\"}");
         QTest::newRow("number too large for a double") << QByteArray(R"({"masterVolume":1e400})");
+        QTest::newRow("deeply nested") << QByteArray(R"({"other":)") + QByteArray(100000, '[');
 
         QTest::newRow("volume as string") << QByteArray(R"({"masterVolume":"0.4"})");
         QTest::newRow("boolean as number") << QByteArray(R"({"isSoundEnabled":1})");
