@@ -17,7 +17,7 @@ const QString colorSchemeKey = QStringLiteral("color-scheme");
 // The older Read method wraps the value in one more variant.
 ColorScheme portalColorScheme(QVariant value)
 {
-    while (value.metaType() == QMetaType::fromType<QDBusVariant>())
+    if (value.metaType() == QMetaType::fromType<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
     bool ok = false;
     const uint scheme = value.toUInt(&ok);

@@ -1,0 +1,238 @@
+#include "Platform/Appearance/DesktopPortalAppearance.h"
+#include "Platform/Appearance/FakeApplicationAppearance.h"
+
+#include <QDBusConnection>
+#include <QDBusContext>
+#include <QDBusError>
+#include <QDBusMessage>
+#include <QDBusVariant>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
+const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
+const QString appearanceNamespace = QStringLiteral("org.freedesktop.appearance");
+const QString colorSchemeKey = QStringLiteral("color-scheme");
+
+// A bus of the test's own, with no service to activate.
+const char busConfig[] = "<busconfig>"
+                         "<type>session</type>"
+                         "<listen>unix:dir=%1</listen>"
+                         "<auth>EXTERNAL</auth>"
+                         "<policy context='default'>"
+                         "<allow send_destination='*' eavesdrop='true'/>"
+                         "<allow eavesdrop='true'/>"
+                         "<allow own='*'/>"
+                         "</policy>"
+                         "</busconfig>";
+
+} // namespace
+
+// The settings interface of the desktop portal, answering with a set colour scheme.
+class FakePortal : public QObject, protected QDBusContext {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.portal.Settings")
+
+public:
+    uint scheme = 0;
+    // Portals before version 2 lack ReadOne.
+    bool hasReadOne = true;
+    int reads = 0;
+
+    void change(const QString &key, uint value)
+    {
+        emit SettingChanged(appearanceNamespace, key, QDBusVariant(value));
+    }
+
+public slots:
+    QDBusVariant ReadOne(const QString &settingNamespace, const QString &key)
+    {
+        ++reads;
+        if (!hasReadOne) {
+            sendErrorReply(QDBusError::UnknownMethod, QStringLiteral("No such method"));
+            return {};
+        }
+        if (settingNamespace != appearanceNamespace || key != colorSchemeKey) {
+            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("No such key"));
+            return {};
+        }
+        return QDBusVariant(scheme);
+    }
+    QDBusVariant Read(const QString &settingNamespace, const QString &key)
+    {
+        ++reads;
+        if (settingNamespace != appearanceNamespace || key != colorSchemeKey) {
+            sendErrorReply(QStringLiteral("org.freedesktop.portal.Error.NotFound"), QStringLiteral("No such key"));
+            return {};
+        }
+        return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme)));
+    }
+
+signals:
+    void SettingChanged(const QString &settingNamespace, const QString &key, const QDBusVariant &value);
+};
+
+class DesktopPortalAppearanceTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir busDirectory;
+    QProcess busDaemon;
+    QString address;
+    FakePortal portal;
+
+    QDBusConnection client() { return QDBusConnection::connectToBus(address, QStringLiteral("client")); }
+
+    // Lets a read that the portal has answered reach the appearance.
+    void settle(int reads)
+    {
+        QTRY_COMPARE(portal.reads, reads);
+        QTest::qWait(100);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(busDirectory.isValid());
+        const QString configPath = busDirectory.filePath(QStringLiteral("bus.conf"));
+        QFile config(configPath);
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write(QString::fromLatin1(busConfig).arg(busDirectory.path()).toUtf8());
+        config.close();
+
+        busDaemon.start(QStringLiteral("dbus-daemon"),
+                        {QStringLiteral("--config-file=") + configPath, QStringLiteral("--nofork"),
+                         QStringLiteral("--print-address")});
+        QVERIFY2(busDaemon.waitForStarted(), "dbus-daemon (package dbus) is needed");
+        while (!busDaemon.canReadLine())
+            QVERIFY(busDaemon.waitForReadyRead(5000));
+        address = QString::fromUtf8(busDaemon.readLine()).trimmed();
+
+        QDBusConnection portalBus = QDBusConnection::connectToBus(address, QStringLiteral("portal"));
+        QVERIFY(portalBus.isConnected());
+        QVERIFY(portalBus.registerObject(portalPath, &portal,
+                                         QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        QVERIFY(portalBus.registerService(portalService));
+        QVERIFY(client().isConnected());
+    }
+
+    void cleanupTestCase()
+    {
+        QDBusConnection::disconnectFromBus(QStringLiteral("client"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
+        busDaemon.terminate();
+        busDaemon.waitForFinished();
+    }
+
+    void init()
+    {
+        portal.scheme = 0;
+        portal.hasReadOne = true;
+        portal.reads = 0;
+    }
+
+    void lightWithoutBus()
+    {
+        DesktopPortalAppearance appearance(
+            QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none")));
+        QCOMPARE(appearance.colorScheme(), ColorScheme::light);
+        appearance.apply(AppAppearance::dark);
+        QCOMPARE(appearance.colorScheme(), ColorScheme::dark);
+        appearance.apply(AppAppearance::system);
+        QCOMPARE(appearance.colorScheme(), ColorScheme::light);
+    }
+
+    void lightWithoutPortal()
+    {
+        QDBusConnection portalBus = QDBusConnection::connectToBus(address, QStringLiteral("portal"));
+        QVERIFY(portalBus.unregisterService(portalService));
+        portal.scheme = 1;
+        DesktopPortalAppearance appearance(client());
+        QTest::qWait(100);
+        QCOMPARE(appearance.colorScheme(), ColorScheme::light);
+        QCOMPARE(portal.reads, 0);
+        QVERIFY(portalBus.registerService(portalService));
+    }
+
+    void readsTheDesktopScheme_data()
+    {
+        QTest::addColumn<bool>("hasReadOne");
+        QTest::addColumn<uint>("scheme");
+        QTest::addColumn<int>("reads");
+        QTest::addColumn<ColorScheme>("expected");
+        QTest::newRow("prefers dark") << true << 1u << 1 << ColorScheme::dark;
+        QTest::newRow("no preference") << true << 0u << 1 << ColorScheme::light;
+        QTest::newRow("prefers light") << true << 2u << 1 << ColorScheme::light;
+        QTest::newRow("older portal, dark") << false << 1u << 2 << ColorScheme::dark;
+        QTest::newRow("older portal, light") << false << 2u << 2 << ColorScheme::light;
+    }
+    void readsTheDesktopScheme()
+    {
+        QFETCH(bool, hasReadOne);
+        QFETCH(uint, scheme);
+        QFETCH(int, reads);
+        QFETCH(ColorScheme, expected);
+        portal.hasReadOne = hasReadOne;
+        portal.scheme = scheme;
+
+        DesktopPortalAppearance appearance(client());
+        QCOMPARE(appearance.colorScheme(), ColorScheme::light);
+        settle(reads);
+        QCOMPARE(appearance.colorScheme(), expected);
+    }
+
+    void followsTheDesktopLive()
+    {
+        DesktopPortalAppearance appearance(client());
+        settle(1);
+        QSignalSpy changes(&appearance, &ApplicationAppearance::colorSchemeChanged);
+
+        // Another key of the namespace is no colour scheme; signals arrive in order.
+        portal.change(QStringLiteral("contrast"), 1);
+        portal.change(colorSchemeKey, 0);
+        portal.change(colorSchemeKey, 1);
+        QTRY_COMPARE(appearance.colorScheme(), ColorScheme::dark);
+        QCOMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().first().value<ColorScheme>(), ColorScheme::dark);
+
+        portal.change(colorSchemeKey, 2);
+        QTRY_COMPARE(appearance.colorScheme(), ColorScheme::light);
+        QCOMPARE(changes.size(), 2);
+    }
+
+    void forcedSchemesOverrideTheDesktop()
+    {
+        portal.scheme = 1;
+        DesktopPortalAppearance appearance(client());
+        QTRY_COMPARE(appearance.colorScheme(), ColorScheme::dark);
+
+        appearance.apply(AppAppearance::light);
+        QCOMPARE(appearance.colorScheme(), ColorScheme::light);
+        appearance.apply(AppAppearance::dark);
+        portal.change(colorSchemeKey, 0);
+        QTest::qWait(100);
+        QCOMPARE(appearance.colorScheme(), ColorScheme::dark);
+        appearance.apply(AppAppearance::system);
+        QCOMPARE(appearance.colorScheme(), ColorScheme::light);
+    }
+
+    void effectiveSchemeAnnouncedOnlyWhenItChanges()
+    {
+        FakeApplicationAppearance appearance;
+        QSignalSpy changes(&appearance, &ApplicationAppearance::colorSchemeChanged);
+        appearance.apply(AppAppearance::light);
+        appearance.setDesktopColorScheme(ColorScheme::dark);
+        QCOMPARE(changes.size(), 0);
+        appearance.apply(AppAppearance::system);
+        QCOMPARE(changes.size(), 1);
+        appearance.apply(AppAppearance::dark);
+        QCOMPARE(changes.size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(DesktopPortalAppearanceTest)
+#include "tst_DesktopPortalAppearance.moc"
