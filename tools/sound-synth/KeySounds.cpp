@@ -71,7 +71,7 @@ Signal mechanicalSpace()
     Signal s = silence(0.145);
     Noise noise(202);
     addClick(s, 0, Biquad::bandPass(2500, 1.2), 1.5, 0.0001, 0.0015, noise);
-    addThump(s, 0.004, 230, 180, 0.75, 0.035);
+    addThump(s, 0.004, 200, 150, 0.75, 0.035);
     addModes(s, 0.004, {{460, 0.4, 0.02}, {1100, 0.2, 0.010}, {2100, 0.1, 0.006}});
     addClick(s, 0.004, Biquad::lowPass(1200, 0.7), 0.6, 0.0003, 0.006, noise);
     // The stabiliser wire rattles once or twice after the bar lands.
@@ -172,9 +172,9 @@ Signal softTouchReturn()
     Signal s = silence(0.12);
     Noise noise(402);
     addClick(s, 0, Biquad::lowPass(1200, 0.7), 0.7, 0.0004, 0.005, noise);
-    addThump(s, 0, 210, 175, 0.6, 0.022);
+    addThump(s, 0, 270, 235, 0.6, 0.022);
     addModes(s, 0, {{520, 0.25, 0.012}});
-    addThump(s, 0.016, 240, 230, 0.3, 0.015);
+    addThump(s, 0.016, 300, 290, 0.3, 0.015);
     addClick(s, 0.016, Biquad::lowPass(800, 0.7), 0.3, 0.0005, 0.004, noise);
     return finished(s);
 }
@@ -184,7 +184,7 @@ Signal softTouchDelete()
     Signal s = silence(0.09);
     Noise noise(403);
     addClick(s, 0, Biquad::lowPass(1500, 0.7), 0.7, 0.0003, 0.004, noise);
-    addThump(s, 0, 290, 250, 0.5, 0.014);
+    addThump(s, 0, 340, 300, 0.5, 0.014);
     addModes(s, 0, {{760, 0.2, 0.008}});
     return finished(s);
 }
