@@ -26,13 +26,13 @@ ColorScheme portalColorScheme(QVariant value)
 
 } // namespace
 
-DesktopPortalAppearance::DesktopPortalAppearance(QDBusConnection bus, QObject *parent)
-    : ApplicationAppearance(parent), bus(std::move(bus))
+DesktopPortalAppearance::DesktopPortalAppearance(QDBusConnection connection, QObject *parent)
+    : ApplicationAppearance(parent), bus(std::move(connection))
 {
-    if (!this->bus.isConnected())
+    if (!bus.isConnected())
         return;
-    this->bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
-                      SLOT(settingChanged(QString, QString, QDBusVariant)));
+    bus.connect(portalService, portalPath, settingsInterface, QStringLiteral("SettingChanged"), this,
+                SLOT(settingChanged(QString, QString, QDBusVariant)));
     read(QStringLiteral("ReadOne"));
 }
 

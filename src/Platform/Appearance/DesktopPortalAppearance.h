@@ -13,7 +13,8 @@ class DesktopPortalAppearance final : public ApplicationAppearance {
     Q_OBJECT
 
 public:
-    explicit DesktopPortalAppearance(QDBusConnection bus = QDBusConnection::sessionBus(), QObject *parent = nullptr);
+    explicit DesktopPortalAppearance(QDBusConnection connection = QDBusConnection::sessionBus(),
+                                     QObject *parent = nullptr);
 
 private slots:
     void settingChanged(const QString &settingNamespace, const QString &key, const QDBusVariant &value);
