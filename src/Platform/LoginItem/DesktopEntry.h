@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <optional>
+
+// The bits of the Desktop Entry format an autostart entry needs.
+namespace DesktopEntry {
+
+// The Exec value that starts the program with no arguments: the path in double
+// quotes with the quoting and string escapes applied, and % doubled. Empty when
+// the path holds a control character, which no escape can carry.
+std::optional<QString> execValue(const QString &programPath);
+
+// The keys of the [Desktop Entry] group in file order, values trimmed and
+// unescaped only as far as the raw text goes (booleans and plain words).
+QList<QPair<QString, QString>> mainGroupKeys(const QByteArray &content);
+
+}

@@ -1,0 +1,77 @@
+#include "Platform/WorkspaceOpener/LinuxWorkspaceOpener.h"
+
+#include "Core/Localization/AppLanguage.h"
+#include "Platform/ResourceLookup/ResourceLookup.h"
+#include "Platform/WorkspaceOpener/SystemProcessStarter.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+const QString systemSettingsScheme = QStringLiteral("x-apple.systempreferences");
+const QString inputMonitoringQuery = QStringLiteral("Privacy_ListenEvent");
+const QString systemSettingsApplicationPath = QStringLiteral("/System/Applications/System Settings.app");
+
+// In order of preference; the first one installed is used.
+const QStringList settingsApplications = {
+    QStringLiteral("gnome-control-center"),
+    QStringLiteral("systemsettings"),
+    QStringLiteral("xfce4-settings-manager"),
+};
+}
+
+LinuxWorkspaceOpener::LinuxWorkspaceOpener()
+    : LinuxWorkspaceOpener(std::make_unique<SystemProcessStarter>(), ResourceLookup::application().root() + QStringLiteral("/help"))
+{
+}
+
+LinuxWorkspaceOpener::LinuxWorkspaceOpener(std::unique_ptr<ProcessStarter> starter, QString helpDirectory)
+    : starter(std::move(starter)), helpDirectory(std::move(helpDirectory))
+{
+}
+
+bool LinuxWorkspaceOpener::open(const QUrl &url)
+{
+    if (!url.isValid())
+        return false;
+    if (url.scheme() == systemSettingsScheme) {
+        if (url.query() == inputMonitoringQuery)
+            return openHelpPage();
+        return openSettingsApplication();
+    }
+    return openWithDesktopOpener(url);
+}
+
+bool LinuxWorkspaceOpener::openApplication(const QString &path)
+{
+    return path == systemSettingsApplicationPath && openSettingsApplication();
+}
+
+QString LinuxWorkspaceOpener::helpPagePath() const
+{
+    return QDir(helpDirectory).filePath(QStringLiteral("keyboard-access.%1.html").arg(rawValue(systemDefaultAppLanguage())));
+}
+
+bool LinuxWorkspaceOpener::openHelpPage()
+{
+    const QString page = helpPagePath();
+    if (!QFileInfo(page).isFile())
+        return false;
+    return openWithDesktopOpener(QUrl::fromLocalFile(page));
+}
+
+bool LinuxWorkspaceOpener::openSettingsApplication()
+{
+    for (const QString &name : settingsApplications) {
+        const QString program = starter->findExecutable(name);
+        if (!program.isEmpty())
+            return starter->startDetached(program, {});
+    }
+    return false;
+}
+
+bool LinuxWorkspaceOpener::openWithDesktopOpener(const QUrl &url)
+{
+    const QString opener = starter->findExecutable(QStringLiteral("xdg-open"));
+    return !opener.isEmpty() && starter->startDetached(opener, {QString::fromUtf8(url.toEncoded())});
+}

@@ -1,0 +1,50 @@
+#include "Services/Permission/InputMonitoringPermissionService.h"
+
+#include "Platform/ListenEventAccess/LinuxListenEventAccess.h"
+#include "Platform/WorkspaceOpener/LinuxWorkspaceOpener.h"
+
+#include <QStringList>
+#include <QUrl>
+
+namespace {
+const QStringList systemSettingsLinks = {
+    QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent"),
+    QStringLiteral("x-apple.systempreferences:com.apple.preference.security"),
+    QStringLiteral("x-apple.systempreferences:"),
+};
+const QString systemSettingsApplicationPath = QStringLiteral("/System/Applications/System Settings.app");
+}
+
+InputMonitoringPermissionService::InputMonitoringPermissionService()
+    : InputMonitoringPermissionService(std::make_unique<LinuxListenEventAccess>(), std::make_unique<LinuxWorkspaceOpener>())
+{
+}
+
+InputMonitoringPermissionService::InputMonitoringPermissionService(std::unique_ptr<ListenEventAccess> access,
+                                                                   std::unique_ptr<WorkspaceOpener> opener)
+    : access(std::move(access)), opener(std::move(opener))
+{
+}
+
+InputMonitoringPermissionService::~InputMonitoringPermissionService() = default;
+
+InputMonitoringPermissionStatus InputMonitoringPermissionService::currentStatus()
+{
+    return access->checkAccess() ? InputMonitoringPermissionStatus::granted : InputMonitoringPermissionStatus::denied;
+}
+
+void InputMonitoringPermissionService::requestAccess()
+{
+    access->requestAccess();
+}
+
+void InputMonitoringPermissionService::openSystemSettings()
+{
+    for (const QString &link : systemSettingsLinks) {
+        const QUrl url(link, QUrl::StrictMode);
+        if (url.isValid() && opener->open(url))
+            return;
+    }
+    // Nothing is reported if this fails too: the next status refresh tells.
+    opener->openApplication(systemSettingsApplicationPath);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Services/Permission/InputMonitoringPermissionServicing.h"
+
+#include <memory>
+
+class ListenEventAccess;
+class WorkspaceOpener;
+
+// Reads and requests listen-event access afresh on every call, and leads the user
+// to where the access is granted.
+class InputMonitoringPermissionService final : public InputMonitoringPermissionServicing {
+public:
+    // The session's real access layer and the desktop's opener.
+    InputMonitoringPermissionService();
+    InputMonitoringPermissionService(std::unique_ptr<ListenEventAccess> access, std::unique_ptr<WorkspaceOpener> opener);
+    ~InputMonitoringPermissionService() override;
+
+    InputMonitoringPermissionStatus currentStatus() override;
+    // The answer shows only in a later currentStatus(); privileges are never raised.
+    void requestAccess() override;
+    // Tries the settings links in order; the settings application only when none opened.
+    void openSystemSettings() override;
+
+private:
+    std::unique_ptr<ListenEventAccess> access;
+    std::unique_ptr<WorkspaceOpener> opener;
+};

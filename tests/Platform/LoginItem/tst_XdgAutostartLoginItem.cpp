@@ -1,0 +1,92 @@
+#include "Platform/LoginItem/XdgAutostartLoginItem.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+}
+
+class XdgAutostartLoginItemTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir temporary;
+
+    QString entryPath() const { return temporary.filePath(QStringLiteral("autostart/thrumwicks.desktop")); }
+
+private slots:
+    void cleanup() { QFile::remove(entryPath()); }
+
+    void entryHoldsOnlyWhatStartsTheProgram()
+    {
+        XdgAutostartLoginItem item(entryPath(), QStringLiteral("/usr/bin/thrumwicks"));
+        QVERIFY(item.registerItem());
+        QCOMPARE(readAll(entryPath()),
+                 QByteArray("[Desktop Entry]\nType=Application\nName=Thrumwicks\nExec=\"/usr/bin/thrumwicks\"\n"));
+    }
+
+    void execQuotesAndEscapesThePath_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QByteArray>("execLine");
+
+        QTest::newRow("space") << QStringLiteral("/opt/My Apps/thrumwicks") << QByteArray("Exec=\"/opt/My Apps/thrumwicks\"");
+        QTest::newRow("quote") << QStringLiteral("/opt/a\"b/thrumwicks") << QByteArray("Exec=\"/opt/a\\\\\"b/thrumwicks\"");
+        QTest::newRow("backslash") << QStringLiteral("/opt/a\\b/thrumwicks") << QByteArray("Exec=\"/opt/a\\\\\\\\b/thrumwicks\"");
+        QTest::newRow("dollar") << QStringLiteral("/opt/$HOME/thrumwicks") << QByteArray("Exec=\"/opt/\\\\$HOME/thrumwicks\"");
+        QTest::newRow("backtick") << QStringLiteral("/opt/a`id`/thrumwicks") << QByteArray("Exec=\"/opt/a\\\\`id\\\\`/thrumwicks\"");
+        QTest::newRow("percent") << QStringLiteral("/opt/100%u/thrumwicks") << QByteArray("Exec=\"/opt/100%%u/thrumwicks\"");
+        QTest::newRow("non-ascii") << QStringLiteral("/opt/键盘/thrumwicks") << QByteArray("Exec=\"/opt/键盘/thrumwicks\"");
+    }
+
+    void execQuotesAndEscapesThePath()
+    {
+        QFETCH(QString, program);
+        QFETCH(QByteArray, execLine);
+
+        XdgAutostartLoginItem item(entryPath(), program);
+        QVERIFY(item.registerItem());
+        QVERIFY2(readAll(entryPath()).split('\n').contains(execLine), readAll(entryPath()).constData());
+    }
+
+    void controlCharactersAreRefusedWithNothingWritten_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("newline") << QStringLiteral("/opt/a\nType=Link/thrumwicks");
+        QTest::newRow("carriage return") << QStringLiteral("/opt/a\rb/thrumwicks");
+        QTest::newRow("tab") << QStringLiteral("/opt/a\tb/thrumwicks");
+        QTest::newRow("delete") << QStringLiteral("/opt/a\x7f" "b/thrumwicks");
+        QTest::newRow("empty") << QString();
+    }
+
+    void controlCharactersAreRefusedWithNothingWritten()
+    {
+        QFETCH(QString, program);
+
+        XdgAutostartLoginItem refused(entryPath(), program);
+        QVERIFY(!refused.registerItem());
+        QVERIFY(!QFile::exists(entryPath()));
+
+        XdgAutostartLoginItem(entryPath(), QStringLiteral("/usr/bin/thrumwicks")).registerItem();
+        const QByteArray before = readAll(entryPath());
+        QVERIFY(!refused.registerItem());
+        QCOMPARE(readAll(entryPath()), before);
+    }
+
+    void defaultEntryFollowsXdgConfigHome()
+    {
+        const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", temporary.filePath(QStringLiteral("config")).toUtf8());
+        const QString path = XdgAutostartLoginItem::defaultEntryPath();
+        qputenv("XDG_CONFIG_HOME", saved);
+        QCOMPARE(path, temporary.filePath(QStringLiteral("config/autostart/thrumwicks.desktop")));
+    }
+};
+
+QTEST_GUILESS_MAIN(XdgAutostartLoginItemTest)
+#include "tst_XdgAutostartLoginItem.moc"
