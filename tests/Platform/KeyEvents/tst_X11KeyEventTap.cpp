@@ -16,6 +16,7 @@ void collect(qint64 keyCode)
 } // namespace
 
 // Runs against an X server of its own, so that the server can go away mid-test.
+// It must not reset when its last client leaves, as the probe's connection does.
 class X11KeyEventTapTest : public QObject {
     Q_OBJECT
 
@@ -36,7 +37,7 @@ private slots:
         server.start(QStringLiteral("Xvfb"), {QStringLiteral("-displayfd"), QStringLiteral("1"),
                                               QStringLiteral("-screen"), QStringLiteral("0"),
                                               QStringLiteral("640x480x24"), QStringLiteral("-nolisten"),
-                                              QStringLiteral("tcp")});
+                                              QStringLiteral("tcp"), QStringLiteral("-noreset")});
         QVERIFY(server.waitForStarted());
         QVERIFY(server.waitForReadyRead(10000));
         const QByteArray display = ':' + server.readLine().trimmed();

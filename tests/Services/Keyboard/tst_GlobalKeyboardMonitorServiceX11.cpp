@@ -97,11 +97,11 @@ private slots:
         QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("space")}));
         QVERIFY(std::all_of(received.begin(), received.end(), [](qint64 keyCode) { return keyCode == 49; }));
 
-        // Settling, then a span of several repeat intervals with nothing new.
-        QTest::qWait(100);
-        const qsizetype afterRelease = received.size();
-        QTest::qWait(400);
-        QCOMPARE(received.size(), afterRelease);
+        // A span of many repeat intervals; one repeat may still have been due when
+        // the release came in.
+        const qsizetype atRelease = received.size();
+        QTest::qWait(500);
+        QVERIFY(received.size() <= atRelease + 1);
     }
 
     void secondStartKeepsTheFirstHandler()
