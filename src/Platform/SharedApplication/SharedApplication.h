@@ -40,7 +40,8 @@ public:
     virtual ActivationPolicy activationPolicy() const = 0;
     // True when the policy was taken.
     virtual bool setActivationPolicy(ActivationPolicy policy) = 0;
-    // The top-level windows, in the order the application made them.
+    // The top-level windows, in the order the application made them; the tray icon
+    // is none of them.
     virtual QList<std::shared_ptr<ApplicationWindow>> windows() const = 0;
     // Hides every window of the application.
     virtual void hide() = 0;

@@ -2,10 +2,12 @@
 
 #include "Platform/SharedApplication/TaskbarHint.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QWidget>
 #include <QWindow>
 
 namespace {
@@ -62,17 +64,24 @@ QList<std::shared_ptr<ApplicationWindow>> SystemSharedApplication::windows() con
 
 void SystemSharedApplication::hide()
 {
-    for (QWindow *window : QGuiApplication::topLevelWindows())
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    // A widget hidden through its QWindow alone would not show again, so widgets are
+    // hidden as widgets. The tray icon's widget lives embedded in the tray, not among
+    // the top-level windows, and stays.
+    if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (windows.contains(widget->windowHandle()))
+                widget->hide();
+        }
+    }
+    for (QWindow *window : windows)
         window->hide();
 }
 
 bool SystemSharedApplication::canBecomeMain(const QWindow &window)
 {
-    // Windows outside the window manager's care, such as the XEmbed tray icon's own
-    // window, are no standard windows either.
     const Qt::WindowType type = window.type();
-    return (type == Qt::Window || type == Qt::Dialog) && !(window.flags() & Qt::BypassWindowManagerHint)
-           && !window.property(trayPanelProperty).toBool();
+    return (type == Qt::Window || type == Qt::Dialog) && !window.property(trayPanelProperty).toBool();
 }
 
 bool SystemSharedApplication::eventFilter(QObject *watched, QEvent *event)

@@ -75,11 +75,13 @@ void writeState(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t ne
 
 void TaskbarHint::setSkipTaskbar(QWindow &window, bool skip)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     // A window that was never shown has no X window yet; it is left uncreated.
-    if (!x11 || !window.handle())
+    if (QGuiApplication::platformName() != u"xcb" || !window.handle())
         return;
-    xcb_connection_t *connection = x11->connection();
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return;
     static const xcb_atom_t netWmState = internAtom(connection, "_NET_WM_STATE");
     static const xcb_atom_t skipTaskbar = internAtom(connection, "_NET_WM_STATE_SKIP_TASKBAR");
     if (netWmState == XCB_ATOM_NONE || skipTaskbar == XCB_ATOM_NONE)

@@ -1,0 +1,54 @@
+#include <QProcess>
+#include <QTest>
+
+#include <csignal>
+
+class SessionQuitTest : public QObject {
+    Q_OBJECT
+
+private:
+    static bool readLine(QProcess &process, const QByteArray &expected)
+    {
+        while (!process.canReadLine()) {
+            if (!process.waitForReadyRead(5000))
+                return false;
+        }
+        return process.readLine().trimmed() == expected;
+    }
+
+private slots:
+    void sessionQuitEndsTheProcess_data()
+    {
+        QTest::addColumn<int>("signalNumber");
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("SIGTERM") << SIGTERM << QByteArray();
+        QTest::newRow("SIGHUP") << SIGHUP << QByteArray();
+        QTest::newRow("SIGINT") << SIGINT << QByteArray();
+        QTest::newRow("end of session") << 0 << QByteArray("quit\n");
+    }
+    void sessionQuitEndsTheProcess()
+    {
+        QFETCH(int, signalNumber);
+        QFETCH(QByteArray, command);
+        QProcess probe;
+        probe.start(QStringLiteral(SESSION_QUIT_PROBE), {});
+        QVERIFY(probe.waitForStarted());
+        QVERIFY(readLine(probe, "ready"));
+
+        // The application's own quit is refused here, which the session's is not.
+        probe.write("terminate\n");
+        QVERIFY(readLine(probe, "still running"));
+
+        if (signalNumber)
+            ::kill(probe.processId(), signalNumber);
+        else
+            probe.write(command);
+        QVERIFY(probe.waitForFinished(5000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+        QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("cleaned up"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SessionQuitTest)
+#include "tst_SessionQuit.moc"
