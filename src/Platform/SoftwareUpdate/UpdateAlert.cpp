@@ -1,7 +1,6 @@
 #include "Platform/SoftwareUpdate/UpdateAlert.h"
 
 #include "Core/Localization/AppLanguage.h"
-#include "Platform/WorkspaceOpener/WorkspaceOpener.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -75,11 +74,13 @@ QString failureText(const AlertTexts &text, UpdateCheckFailure failure)
 }
 }
 
-void showUpdateAlert(const UpdateCheckResult &result, WorkspaceOpener &opener)
+void showUpdateAlert(const UpdateCheckResult &result, QObject *context, std::function<void(const QUrl &)> openPage)
 {
     const AlertTexts &text = texts(systemDefaultAppLanguage());
     auto *box = new QMessageBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // The program may run with no other window; closing this one must not end it.
+    box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setWindowTitle(text.title);
     switch (result.outcome) {
     case UpdateCheckOutcome::upToDate:
@@ -92,10 +93,10 @@ void showUpdateAlert(const UpdateCheckResult &result, WorkspaceOpener &opener)
         box->setIcon(QMessageBox::Information);
         box->setText(text.available);
         box->setInformativeText(text.availableDetail.arg(result.latestVersion, result.runningVersion));
-        QPushButton *openPage = box->addButton(text.openPage, QMessageBox::AcceptRole);
+        QPushButton *openButton = box->addButton(text.openPage, QMessageBox::AcceptRole);
         box->addButton(text.later, QMessageBox::RejectRole);
-        const QUrl page = result.pageURL;
-        QObject::connect(openPage, &QPushButton::clicked, box, [&opener, page] { opener.open(page); });
+        QObject::connect(openButton, &QPushButton::clicked, context,
+                         [openPage = std::move(openPage), page = result.pageURL] { openPage(page); });
         break;
     }
     case UpdateCheckOutcome::failed:
@@ -108,4 +109,6 @@ void showUpdateAlert(const UpdateCheckResult &result, WorkspaceOpener &opener)
         break;
     }
     box->show();
+    box->raise();
+    box->activateWindow();
 }

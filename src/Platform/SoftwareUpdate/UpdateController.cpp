@@ -26,7 +26,9 @@ UpdateController::UpdateController(Options options, std::unique_ptr<WorkspaceOpe
     connect(&schedule, &QTimer::timeout, this, [this] { runCheck(false); });
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         connect(this, &UpdateController::resultOffered, this,
-                [this](const UpdateCheckResult &result) { showUpdateAlert(result, *this->opener); });
+                [this](const UpdateCheckResult &result) {
+                    showUpdateAlert(result, this, [this](const QUrl &page) { this->opener->open(page); });
+                });
     }
 }
 
