@@ -15,8 +15,8 @@ namespace DesktopEntry {
 // the path holds a control character, which no escape can carry.
 std::optional<QString> execValue(const QString &programPath);
 
-// The keys of the [Desktop Entry] group in file order, values trimmed and
-// unescaped only as far as the raw text goes (booleans and plain words).
+// The keys of the [Desktop Entry] group in file order, with their values trimmed
+// and their escapes left as written (enough for the boolean switch keys).
 QList<QPair<QString, QString>> mainGroupKeys(const QByteArray &content);
 
 }
