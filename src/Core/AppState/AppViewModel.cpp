@@ -4,11 +4,12 @@
 #include "Platform/Appearance/DesktopPortalAppearance.h"
 #include "Platform/Clock/SystemClock.h"
 #include "Platform/Scheduler/Scheduler.h"
-#include "Services/Audio/AudioEngineServicing.h"
-#include "Services/Keyboard/KeyboardMonitoringServicing.h"
-#include "Services/Permission/InputMonitoringPermissionServicing.h"
-#include "Services/Persistence/SettingsPersisting.h"
-#include "Services/System/LaunchAtLoginServicing.h"
+#include "Platform/UserDefaults/UserDefaults.h"
+#include "Services/Audio/AudioEngineService.h"
+#include "Services/Keyboard/GlobalKeyboardMonitorService.h"
+#include "Services/Permission/InputMonitoringPermissionService.h"
+#include "Services/Persistence/UserDefaultsSettingsPersistence.h"
+#include "Services/System/LaunchAtLoginService.h"
 
 #include <QPointer>
 
@@ -34,6 +35,26 @@ KeyPressCategory keyPressCategory(qint64 keyCode)
 }
 
 } // namespace
+
+// The default services, made in declaration order.
+struct AppViewModel::DefaultServices {
+    UserDefaultsSettingsPersistence settingsPersistence{UserDefaults::standard()};
+    InputMonitoringPermissionService permissionService;
+    AudioEngineService audioEngineService;
+    LaunchAtLoginService launchAtLoginService;
+    GlobalKeyboardMonitorService keyboardMonitorService;
+};
+
+AppViewModel::AppViewModel() : AppViewModel(std::make_unique<DefaultServices>())
+{
+}
+
+AppViewModel::AppViewModel(std::unique_ptr<DefaultServices> services)
+    : AppViewModel(services->settingsPersistence, services->permissionService, services->audioEngineService,
+                   services->launchAtLoginService, services->keyboardMonitorService)
+{
+    defaultServices = std::move(services);
+}
 
 AppViewModel::AppViewModel(SettingsPersisting &settingsPersistence,
                            InputMonitoringPermissionServicing &permissionService,

@@ -40,6 +40,9 @@ class AppViewModel : public QObject {
     Q_PROPERTY(ApplicationAppearance *appearance READ appearance CONSTANT)
 
 public:
+    // The real services: the settings in the standard user defaults, the session's
+    // listen-event access, sound-server players, the XDG login item and key tap.
+    AppViewModel();
     // The services are borrowed and must outlive the view model. A platform hook
     // left out is the real one: the desktop portal's appearance, the system clock and
     // the main event loop.
@@ -92,6 +95,9 @@ signals:
     void isKeyboardMonitoringChanged(bool isKeyboardMonitoring);
 
 private:
+    struct DefaultServices;
+    explicit AppViewModel(std::unique_ptr<DefaultServices> services);
+
     std::optional<QString> validatedSpecialSoundID(const std::optional<QString> &soundID) const;
     int minutesSinceMidnight(const QDateTime &date) const;
     void updateKeyboardMonitoring();
@@ -102,6 +108,9 @@ private:
     void setInputMonitoringStatus(InputMonitoringPermissionStatus status);
     void setLaunchAtLoginState(LaunchAtLoginState state);
     void setIsKeyboardMonitoring(bool monitoring);
+
+    // First, so that it goes last: everything below may refer to its services.
+    std::unique_ptr<DefaultServices> defaultServices;
 
     AppSettings m_settings;
     QList<SoundOption> m_soundOptions;
