@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QProcess>
+#include <QString>
+
+#include <vector>
+
+// Sound fixtures and the analysis of what reached the sound server.
+namespace AudioTestSupport {
+
+constexpr int sampleRate = 44100;
+
+// A decaying noise burst from a fixed seed: distinct seeds give sounds that do not
+// correlate, so each can be found in a recording on its own. Starts at full
+// amplitude on its first sample.
+std::vector<float> burst(unsigned seed, float amplitude, int milliseconds);
+
+bool writeAiff(const QString &path, const std::vector<float> &interleaved, int rate = sampleRate, int channels = 1);
+// Mono mp3 with a LAME tag, which lets a gapless decoder drop the encoder's delay.
+bool writeMp3(const QString &path, const std::vector<float> &samples, int rate = sampleRate);
+std::vector<float> readSoundFile(const QString &path);
+
+// Index of the first sample louder than the threshold, or -1.
+long firstAbove(const std::vector<float> &samples, float threshold, std::size_t from = 0);
+
+// Records the null sink's monitor into a WAV file while it lives.
+class MonitorRecording {
+public:
+    explicit MonitorRecording(QString path);
+    ~MonitorRecording();
+    // Starts parecord and returns once the capture runs.
+    bool start();
+    std::vector<float> stop();
+
+private:
+    QString path;
+    QProcess recorder;
+};
+
+struct Occurrence {
+    std::size_t offset = 0;
+    double gain = 0;
+    // Energy of the recording minus the scaled sound, against the sound's energy.
+    double residual = 0;
+};
+
+// Every place where the recording holds the sound (normalised correlation above
+// minimumCorrelation), in order.
+std::vector<Occurrence> findOccurrences(const std::vector<float> &recording, const std::vector<float> &sound,
+                                        double minimumCorrelation = 0.9);
+
+} // namespace AudioTestSupport

@@ -1,0 +1,266 @@
+#include "AudioTestSupport.h"
+#include "Platform/AudioPlayer/PulseAudioPlayerFactory.h"
+#include "Services/Audio/AudioEngineService.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <cmath>
+
+using namespace AudioTestSupport;
+
+namespace {
+
+QString describe(const std::vector<Occurrence> &occurrences)
+{
+    QStringList parts;
+    for (const Occurrence &occurrence : occurrences)
+        parts.append(QStringLiteral("at %1 gain %2 residual %3")
+                         .arg(occurrence.offset)
+                         .arg(occurrence.gain)
+                         .arg(occurrence.residual));
+    return QStringLiteral("[%1]").arg(parts.join(QLatin1String("; ")));
+}
+
+bool isWhole(const Occurrence &occurrence)
+{
+    return std::fabs(occurrence.gain - 1.0) < 0.02 && occurrence.residual < 1e-3;
+}
+
+// The sound without its first 15 ms. The first play after the stream was corked
+// makes the null sink rewind what it had rendered ahead, and its monitor misses the
+// rewound part (up to the capture's latency); the rest of the sound must be there.
+std::vector<float> body(const std::vector<float> &sound)
+{
+    return std::vector<float>(sound.begin() + sampleRate * 15 / 1000, sound.end());
+}
+
+bool pulseServer(const char *command)
+{
+    return QProcess::execute(QStringLiteral(PULSE_SERVER_SCRIPT), {QString::fromLatin1(command)}) == 0;
+}
+
+struct TwoCopies {
+    std::size_t offset = 0;
+    std::size_t distance = 0;
+    double firstGain = 0;
+    double secondGain = 0;
+    double residual = 1;
+};
+
+// Fits the recording after `start` as two copies of the sound, the second one
+// `distance` samples later, choosing the distance that explains it best.
+TwoCopies fitTwoCopies(const std::vector<float> &recording, std::size_t start, const std::vector<float> &sound,
+                       std::size_t minDistance, std::size_t maxDistance)
+{
+    TwoCopies best;
+    const std::size_t span = sound.size() + maxDistance;
+    if (start + span > recording.size())
+        return best;
+    auto at = [&](std::size_t delay, std::size_t i) { return i >= delay && i - delay < sound.size() ? sound[i - delay] : 0.0f; };
+    for (std::size_t distance = minDistance; distance <= maxDistance; ++distance) {
+        double aa = 0, bb = 0, ab = 0, ay = 0, by = 0, yy = 0;
+        for (std::size_t i = 0; i < span; ++i) {
+            const double a = at(0, i);
+            const double b = at(distance, i);
+            const double y = recording[start + i];
+            aa += a * a;
+            bb += b * b;
+            ab += a * b;
+            ay += a * y;
+            by += b * y;
+            yy += y * y;
+        }
+        const double determinant = aa * bb - ab * ab;
+        const double firstGain = (ay * bb - by * ab) / determinant;
+        const double secondGain = (by * aa - ay * ab) / determinant;
+        const double error = yy - firstGain * ay - secondGain * by;
+        const double residual = error / yy;
+        if (residual < best.residual)
+            best = {start, distance, firstGain, secondGain, residual};
+    }
+    return best;
+}
+
+} // namespace
+
+// Plays through the real layer to the harness's null sink and checks what its
+// monitor captured against the decoded files.
+class PulseAudioPlaybackTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir directory;
+    std::vector<float> first;
+    std::vector<float> second;
+
+    QString file(const char *name) const { return directory.filePath(QString::fromLatin1(name)); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(directory.isValid());
+        first = burst(11, 0.4f, 60);
+        second = burst(12, 0.4f, 60);
+        QVERIFY(writeAiff(file("first.aiff"), first));
+        QVERIFY(writeAiff(file("second.aiff"), second));
+    }
+
+    void soundsComeOutWhole()
+    {
+        PulseAudioPlayerFactory factory;
+        auto player = factory.makePlayer(file("first.aiff"));
+        auto other = factory.makePlayer(file("second.aiff"));
+        QVERIFY(player && other);
+        player->prepareToPlay();
+        other->prepareToPlay();
+
+        MonitorRecording recording(file("whole.wav"));
+        QVERIFY(recording.start());
+        player->play();
+        QTest::qWait(300);
+        other->play();
+        QTest::qWait(300);
+        player->rewind();
+        player->play();
+        const std::vector<float> recorded = recording.stop();
+
+        const auto firstBodies = findOccurrences(recorded, body(first));
+        QVERIFY2(firstBodies.size() == 2 && isWhole(firstBodies[0]), qPrintable(describe(firstBodies)));
+        // On the running stream, every sample of the file comes out unchanged.
+        const auto seconds = findOccurrences(recorded, second);
+        QVERIFY2(seconds.size() == 1 && isWhole(seconds[0]), qPrintable(describe(seconds)));
+        const auto firsts = findOccurrences(recorded, first);
+        QVERIFY2(!firsts.empty() && isWhole(firsts.back()) && firsts.back().offset > seconds[0].offset,
+                 qPrintable(describe(firsts)));
+    }
+
+    void volumeScalesTheAmplitude()
+    {
+        QVERIFY(writeAiff(file("mechanical_key_default.aiff"), first));
+        AudioEngineService service(std::make_unique<PulseAudioPlayerFactory>(), ResourceLookup(directory.path()));
+        MonitorRecording recording(file("volume.wav"));
+        QVERIFY(recording.start());
+        for (double volume : {1.0, 0.25, 1.0}) {
+            service.play(QStringLiteral("mechanical_default"), volume);
+            QTest::qWait(200);
+        }
+        const auto found = findOccurrences(recording.stop(), body(first));
+        QVERIFY2(found.size() == 3, qPrintable(describe(found)));
+        QVERIFY2(std::fabs(found[1].gain / found[2].gain - 0.25) < 0.025, qPrintable(describe(found)));
+        QVERIFY2(std::fabs(found[0].gain / found[2].gain - 1.0) < 0.05, qPrintable(describe(found)));
+    }
+
+    void closePlaysOverlapAndMix()
+    {
+        PulseAudioPlayerFactory factory;
+        auto primer = factory.makePlayer(file("second.aiff"));
+        auto player = factory.makePlayer(file("first.aiff"));
+        auto other = factory.makePlayer(file("first.aiff"));
+        QVERIFY(primer && player && other);
+
+        MonitorRecording recording(file("overlap.wav"));
+        QVERIFY(recording.start());
+        primer->play();
+        QTest::qWait(300);
+        player->play();
+        QThread::msleep(10);
+        other->play();
+        const std::vector<float> recorded = recording.stop();
+
+        const auto primed = findOccurrences(recorded, body(second));
+        QVERIFY2(primed.size() == 1, qPrintable(describe(primed)));
+        // The sound starts loud on its first sample, and the running stream loses
+        // nothing, so the first loud sample after the primer is where the first copy begins.
+        const long start = firstAbove(recorded, 0.005f, primed[0].offset + second.size());
+        QVERIFY(start > 0);
+        const TwoCopies mix = fitTwoCopies(recorded, std::size_t(start), first, sampleRate / 400, sampleRate / 40);
+        const QString text = QStringLiteral("distance %1 gains %2 %3 residual %4")
+                                 .arg(mix.distance)
+                                 .arg(mix.firstGain)
+                                 .arg(mix.secondGain)
+                                 .arg(mix.residual);
+        QVERIFY2(std::fabs(mix.firstGain - 1.0) < 0.05 && std::fabs(mix.secondGain - 1.0) < 0.05, qPrintable(text));
+        QVERIFY2(mix.residual < 1e-3, qPrintable(text));
+    }
+
+    void playsAfterTheStreamHasCorked()
+    {
+        PulseAudioPlayerFactory factory;
+        auto player = factory.makePlayer(file("first.aiff"));
+        auto other = factory.makePlayer(file("second.aiff"));
+        QVERIFY(player && other);
+
+        MonitorRecording recording(file("corked.wav"));
+        QVERIFY(recording.start());
+        player->play();
+        QTest::qWait(1800);
+        other->play();
+        const std::vector<float> recorded = recording.stop();
+
+        const auto found = findOccurrences(recorded, body(second));
+        QVERIFY2(found.size() == 1 && isWhole(found[0]), qPrintable(describe(found)));
+    }
+
+    void soundsAgainAfterTheServerRestarts()
+    {
+        PulseAudioPlayerFactory factory;
+        auto player = factory.makePlayer(file("first.aiff"));
+        auto other = factory.makePlayer(file("second.aiff"));
+        QVERIFY(player && other);
+        {
+            MonitorRecording recording(file("before.wav"));
+            QVERIFY(recording.start());
+            player->play();
+            QCOMPARE(findOccurrences(recording.stop(), body(first)).size(), std::size_t(1));
+        }
+
+        QVERIFY(pulseServer("stop"));
+        QTest::qWait(200);
+        player->play();
+        QTest::qWait(200);
+        QVERIFY(pulseServer("start"));
+
+        MonitorRecording recording(file("after.wav"));
+        QVERIFY(recording.start());
+        // The first plays may be lost while the connection comes back.
+        for (int i = 0; i < 3; ++i) {
+            player->rewind();
+            player->play();
+            QTest::qWait(150);
+        }
+        for (int i = 0; i < 2; ++i) {
+            other->rewind();
+            other->play();
+            QTest::qWait(300);
+        }
+        const auto found = findOccurrences(recording.stop(), body(second));
+        QVERIFY2(found.size() == 2 && isWhole(found[0]) && isWhole(found[1]), qPrintable(describe(found)));
+    }
+
+    void soundsOnceAServerAppears()
+    {
+        QVERIFY(pulseServer("stop"));
+        PulseAudioPlayerFactory factory;
+        auto player = factory.makePlayer(file("second.aiff"));
+        QVERIFY(player);
+        player->prepareToPlay();
+        player->play();
+        QTest::qWait(200);
+        QVERIFY(pulseServer("start"));
+
+        MonitorRecording recording(file("appeared.wav"));
+        QVERIFY(recording.start());
+        for (int i = 0; i < 2; ++i) {
+            player->rewind();
+            player->play();
+            QTest::qWait(300);
+        }
+        const auto found = findOccurrences(recording.stop(), body(second));
+        QVERIFY2(found.size() == 2, qPrintable(describe(found)));
+    }
+};
+
+QTEST_GUILESS_MAIN(PulseAudioPlaybackTest)
+#include "tst_PulseAudioPlayback.moc"
