@@ -1,7 +1,29 @@
-#include <QCoreApplication>
+#include "Core/AppLifecycle/AppDelegateBridge.h"
+#include "Core/AppState/AppViewModel.h"
+#include "Platform/SharedApplication/SystemSharedApplication.h"
+#include "Platform/SingleInstance/SingleInstance.h"
+#include "Services/Update/AppUpdater.h"
+
+#include <QApplication>
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication application(argc, argv);
+    // Before anything reads the settings: they live in ~/.config/Thrumwicks/Thrumwicks.conf.
+    QCoreApplication::setOrganizationName(QStringLiteral("Thrumwicks"));
+    QCoreApplication::setApplicationName(QStringLiteral("Thrumwicks"));
+    QApplication application(argc, argv);
+
+    // A second process would sound every key twice; it hands over to the first and ends.
+    SingleInstance instance;
+    if (!instance.claim())
+        return 0;
+
+    SystemSharedApplication sharedApplication;
+    AppDelegateBridge delegate;
+    sharedApplication.setDelegate(&delegate);
+    AppViewModel viewModel;
+    AppUpdater updater;
+    delegate.applicationDidFinishLaunching();
+
     return application.exec();
 }

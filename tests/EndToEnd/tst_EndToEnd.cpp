@@ -1,0 +1,270 @@
+// The real program with its real parts: keys typed on a private X server, sounds
+// recorded from a private sound server's null sink.
+#include "Core/Models/AppSoundLibrary.h"
+#include "Platform/AudioPlayer/SampleBuffer.h"
+#include "Platform/AudioPlayer/SoundDecoder.h"
+#include "Platform/ResourceLookup/ResourceLookup.h"
+#include "Platform/SingleInstance/SingleInstance.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTime>
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const QString generalSound = QStringLiteral("mechanical_default");
+const QString spaceSound = QStringLiteral("soft_touch_space");
+constexpr double volume = 0.8;
+constexpr int rate = SampleBuffer::sampleRate;
+// The null sink adds no noise: anything above this is a sound.
+constexpr float silence = 0.002f;
+
+QJsonObject settingsRecord()
+{
+    return {
+        {"isSoundEnabled", true},
+        {"masterVolume", volume},
+        {"selectedSoundID", generalSound},
+        {"spaceSpecialSoundID", spaceSound},
+        {"returnSpecialSoundID", QJsonValue::Null},
+        {"deleteSpecialSoundID", QJsonValue::Null},
+        {"launchAtLogin", false},
+        {"runInBackground", true},
+        {"preferredAppearance", "system"},
+        {"isDoNotDisturbEnabled", false},
+        {"doNotDisturbStartMinutes", 1320},
+        {"doNotDisturbEndMinutes", 480},
+        {"hasShownInitialPermissionPrompt", true},
+        {"preferredLanguage", "en"},
+    };
+}
+
+void storeSettings(const QJsonObject &record)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Thrumwicks"),
+                       QStringLiteral("Thrumwicks"));
+    settings.setValue(QStringLiteral("thrumwicks.app.settings.v1"), QJsonDocument(record).toJson(QJsonDocument::Compact));
+    settings.sync();
+}
+
+std::vector<float> readWav(const QString &path)
+{
+    SF_INFO info{};
+    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
+    if (!file)
+        return {};
+    std::vector<float> samples(size_t(info.frames) * size_t(info.channels));
+    sf_readf_float(file, samples.data(), info.frames);
+    sf_close(file);
+    return samples;
+}
+
+// Where each sound starts: the first loud sample after a quiet spell.
+std::vector<size_t> onsets(const std::vector<float> &samples)
+{
+    std::vector<size_t> found;
+    const size_t gap = rate / 4;
+    size_t lastLoud = 0;
+    bool any = false;
+    for (size_t i = 0; i < samples.size(); ++i) {
+        if (std::fabs(samples[i]) <= silence)
+            continue;
+        if (!any || i - lastLoud > gap)
+            found.push_back(i);
+        lastLoud = i;
+        any = true;
+    }
+    return found;
+}
+
+struct Match {
+    double correlation = 0; // normalised, at the best lag
+    double gain = 0;        // of the recording against the file there
+};
+
+// How well the recording around an onset matches a sound's decoded samples.
+Match match(const std::vector<float> &recording, size_t onset, const std::vector<float> &sound)
+{
+    const size_t length = std::min<size_t>(sound.size(), rate / 10);
+    double soundEnergy = 0;
+    for (size_t i = 0; i < length; ++i)
+        soundEnergy += double(sound[i]) * sound[i];
+    Match best;
+    const size_t from = onset > size_t(rate / 20) ? onset - rate / 20 : 0;
+    for (size_t lag = from; lag <= onset + rate / 100 && lag + length <= recording.size(); ++lag) {
+        double product = 0;
+        double energy = 0;
+        for (size_t i = 0; i < length; ++i) {
+            product += double(recording[lag + i]) * sound[i];
+            energy += double(recording[lag + i]) * recording[lag + i];
+        }
+        const double correlation = energy > 0 ? product / std::sqrt(energy * soundEnergy) : 0;
+        if (correlation > best.correlation)
+            best = {correlation, product / soundEnergy};
+    }
+    return best;
+}
+
+} // namespace
+
+class EndToEndTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir scratch;
+    std::vector<float> generalSamples;
+    std::vector<float> spaceSamples;
+
+    static std::vector<float> decodedSound(const QString &id)
+    {
+        const ResourceLookup resources(
+            QDir::cleanPath(QFileInfo(QStringLiteral(THRUMWICKS_PROGRAM)).absolutePath() + "/../share/thrumwicks"));
+        const auto option = AppSoundLibrary::option(id);
+        auto path = resources.filePath(option->fileBaseName, option->fileExtension);
+        if (!path)
+            path = resources.filePath(option->fileBaseName, option->fileExtension, QStringLiteral("Sounds/system"));
+        const auto buffer = path ? SoundDecoder::decode(*path) : nullptr;
+        return buffer ? buffer->samples : std::vector<float>{};
+    }
+
+    static bool startProgram(QProcess &program)
+    {
+        const QString socket = SingleInstance::defaultServerName();
+        program.start(QStringLiteral(THRUMWICKS_PROGRAM), {});
+        if (!program.waitForStarted())
+            return false;
+        // The instance socket comes just before the key monitor; recording waits
+        // longer than that anyway.
+        for (int attempt = 0; attempt < 500 && !QFileInfo::exists(socket); ++attempt)
+            QTest::qWait(10);
+        return QFileInfo::exists(socket) && program.state() == QProcess::Running;
+    }
+
+    static bool endsCleanlyOnSigterm(QProcess &program)
+    {
+        program.terminate();
+        return program.waitForFinished(5000) && program.exitStatus() == QProcess::NormalExit
+               && program.exitCode() == 0;
+    }
+
+    // Records the sink while the keys are typed, 0.4 s apart, from just before the first.
+    std::vector<float> recordTyping(const QStringList &keys)
+    {
+        const QString path = scratch.filePath(QStringLiteral("recording.wav"));
+        QFile::remove(path);
+        QProcess recorder;
+        recorder.start(QStringLiteral("parecord"), {"--latency-msec=20", "-d", "cap.monitor", "--file-format=wav",
+                                                    "--channels=1", "--rate=44100", path});
+        if (!recorder.waitForStarted())
+            return {};
+        // A monitor capture delivers nothing for its first second or so; typing
+        // starts once a tenth of a second of 16-bit samples has come in.
+        const qint64 started = 44 + rate * 2 / 10;
+        for (int attempt = 0; attempt < 250 && QFileInfo(path).size() < started; ++attempt)
+            QTest::qWait(20);
+        if (QFileInfo(path).size() < started)
+            return {};
+        QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--delay", "400"} + keys);
+        QTest::qWait(700);
+        recorder.terminate();
+        recorder.waitForFinished();
+        return readWav(path);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        generalSamples = decodedSound(generalSound);
+        spaceSamples = decodedSound(spaceSound);
+        QVERIFY(!generalSamples.empty());
+        QVERIFY(!spaceSamples.empty());
+    }
+
+    void everyKeySoundsOnceWithItsOwnSound()
+    {
+        storeSettings(settingsRecord());
+        QProcess program;
+        QVERIFY(startProgram(program));
+
+        const std::vector<float> recording = recordTyping({"a", "space", "b"});
+        const std::vector<size_t> starts = onsets(recording);
+        QCOMPARE(starts.size(), size_t(3));
+        QList<bool> isSpace;
+        double singleGain = 0;
+        for (size_t start : starts) {
+            const Match general = match(recording, start, generalSamples);
+            const Match space = match(recording, start, spaceSamples);
+            const Match &best = general.correlation > space.correlation ? general : space;
+            QVERIFY2(best.correlation > 0.9, qPrintable(QString::number(best.correlation)));
+            QVERIFY(std::fabs(general.correlation - space.correlation) > 0.2);
+            isSpace.append(space.correlation > general.correlation);
+            singleGain = best.gain;
+        }
+        QCOMPARE(isSpace, (QList<bool>{false, true, false}));
+        QVERIFY2(singleGain > volume * 0.8 && singleGain < volume * 1.25, qPrintable(QString::number(singleGain)));
+
+        // A second start hands over and ends; the keys still sound once.
+        QProcess second;
+        second.start(QStringLiteral(THRUMWICKS_PROGRAM), {});
+        QVERIFY(second.waitForFinished(5000));
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(program.state(), QProcess::Running);
+
+        const std::vector<float> after = recordTyping({"c"});
+        const std::vector<size_t> afterStarts = onsets(after);
+        QCOMPARE(afterStarts.size(), size_t(1));
+        const Match again = match(after, afterStarts.front(), generalSamples);
+        QVERIFY(again.correlation > 0.9);
+        QVERIFY2(again.gain > singleGain * 0.8 && again.gain < singleGain * 1.25, qPrintable(QString::number(again.gain)));
+
+        QVERIFY(endsCleanlyOnSigterm(program));
+    }
+
+    void silentWhenSoundsAreOffOrQuiet_data()
+    {
+        QTest::addColumn<QJsonObject>("record");
+        QJsonObject off = settingsRecord();
+        off["isSoundEnabled"] = false;
+        QTest::newRow("sounds off") << off;
+
+        const QTime now = QTime::currentTime();
+        const int minute = now.hour() * 60 + now.minute();
+        QJsonObject quiet = settingsRecord();
+        quiet["isDoNotDisturbEnabled"] = true;
+        quiet["doNotDisturbStartMinutes"] = (minute + 1440 - 30) % 1440;
+        quiet["doNotDisturbEndMinutes"] = (minute + 30) % 1440;
+        QTest::newRow("quiet hours now") << quiet;
+    }
+    void silentWhenSoundsAreOffOrQuiet()
+    {
+        QFETCH(QJsonObject, record);
+        storeSettings(record);
+        QProcess program;
+        QVERIFY(startProgram(program));
+
+        const std::vector<float> recording = recordTyping({"a", "space", "Return"});
+        QVERIFY(!recording.empty());
+        QVERIFY(onsets(recording).empty());
+
+        QVERIFY(endsCleanlyOnSigterm(program));
+    }
+};
+
+QTEST_GUILESS_MAIN(EndToEndTest)
+#include "tst_EndToEnd.moc"
