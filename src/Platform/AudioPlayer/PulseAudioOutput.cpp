@@ -33,7 +33,14 @@ void dropOperation(pa_operation *operation)
 PulseAudioOutput::PulseAudioOutput() : targetLengthUsec(startTargetLengthUsec)
 {
     mainloop = pa_threaded_mainloop_new();
-    if (mainloop && pa_threaded_mainloop_start(mainloop) < 0) {
+    if (!mainloop)
+        return;
+    api = pa_threaded_mainloop_get_api(mainloop);
+    connectEvent = api->defer_new(api, &PulseAudioOutput::connectNow, this);
+    tearDownEvent = api->defer_new(api, &PulseAudioOutput::tearDownNow, this);
+    api->defer_enable(connectEvent, 0);
+    api->defer_enable(tearDownEvent, 0);
+    if (pa_threaded_mainloop_start(mainloop) < 0) {
         pa_threaded_mainloop_free(mainloop);
         mainloop = nullptr;
     }
@@ -46,6 +53,8 @@ PulseAudioOutput::~PulseAudioOutput()
     {
         Lock lock(mainloop);
         tearDown();
+        api->defer_free(connectEvent);
+        api->defer_free(tearDownEvent);
     }
     pa_threaded_mainloop_stop(mainloop);
     pa_threaded_mainloop_free(mainloop);
@@ -120,13 +129,14 @@ void PulseAudioOutput::requestConnection()
         return;
     link = Link::connecting;
     // The connection is made on the main-loop thread, so the caller never waits for it.
-    pa_mainloop_api_once(pa_threaded_mainloop_get_api(mainloop), &PulseAudioOutput::connectNow, this);
+    api->defer_enable(connectEvent, 1);
 }
 
-void PulseAudioOutput::connectNow(pa_mainloop_api *, void *userdata)
+void PulseAudioOutput::connectNow(pa_mainloop_api *api, pa_defer_event *event, void *userdata)
 {
+    api->defer_enable(event, 0);
     auto *self = static_cast<PulseAudioOutput *>(userdata);
-    self->context = pa_context_new(pa_threaded_mainloop_get_api(self->mainloop), "Thrumwicks");
+    self->context = pa_context_new(api, "Thrumwicks");
     if (!self->context) {
         self->fail();
         return;
@@ -205,11 +215,12 @@ void PulseAudioOutput::fail()
     // Sounds of the lost connection are dropped rather than played late.
     mixer.silenceAll();
     // Freed on a later turn: the context and stream may be inside their own callbacks.
-    pa_mainloop_api_once(pa_threaded_mainloop_get_api(mainloop), &PulseAudioOutput::tearDownNow, this);
+    api->defer_enable(tearDownEvent, 1);
 }
 
-void PulseAudioOutput::tearDownNow(pa_mainloop_api *, void *userdata)
+void PulseAudioOutput::tearDownNow(pa_mainloop_api *api, pa_defer_event *event, void *userdata)
 {
+    api->defer_enable(event, 0);
     static_cast<PulseAudioOutput *>(userdata)->tearDown();
 }
 

@@ -31,8 +31,8 @@ public:
 private:
     enum class Link { idle, connecting, ready, failed };
 
-    static void connectNow(pa_mainloop_api *, void *userdata);
-    static void tearDownNow(pa_mainloop_api *, void *userdata);
+    static void connectNow(pa_mainloop_api *api, pa_defer_event *event, void *userdata);
+    static void tearDownNow(pa_mainloop_api *api, pa_defer_event *event, void *userdata);
     static void onContextState(pa_context *context, void *userdata);
     static void onStreamState(pa_stream *stream, void *userdata);
     static void onWrite(pa_stream *stream, std::size_t bytes, void *userdata);
@@ -47,6 +47,11 @@ private:
     pa_buffer_attr bufferAttributes() const;
 
     pa_threaded_mainloop *mainloop = nullptr;
+    pa_mainloop_api *api = nullptr;
+    // Made once, and only switched on when needed, so that asking for a
+    // connection from play() allocates nothing.
+    pa_defer_event *connectEvent = nullptr;
+    pa_defer_event *tearDownEvent = nullptr;
     pa_context *context = nullptr;
     pa_stream *stream = nullptr;
     Link link = Link::idle;
