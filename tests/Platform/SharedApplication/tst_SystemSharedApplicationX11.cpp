@@ -1,6 +1,7 @@
 #include "Platform/SharedApplication/SystemSharedApplication.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
 #include <QSystemTrayIcon>
@@ -82,6 +83,14 @@ private:
     xcb_atom_t skipTaskbar;
 };
 
+// The X server orders requests per connection only: a round trip on the
+// application's connection lets the observer see what the application wrote.
+void syncWithApplication()
+{
+    xcb_connection_t *connection = qGuiApp->nativeInterface<QNativeInterface::QX11Application>()->connection();
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 } // namespace
 
 class SystemSharedApplicationX11Test : public QObject {
@@ -103,16 +112,19 @@ private slots:
         QWindow neverShown;
 
         application->setActivationPolicy(ActivationPolicy::accessory);
+        syncWithApplication();
         QVERIFY(observer.hasSkipTaskbar(window.winId()));
         QVERIFY(!neverShown.handle());
 
         // Qt keeps the mark when it maps the window again.
         window.show();
         QTRY_VERIFY(window.isExposed());
+        syncWithApplication();
         QVERIFY(observer.hasSkipTaskbar(window.winId()));
 
         window.hide();
         application->setActivationPolicy(ActivationPolicy::regular);
+        syncWithApplication();
         QVERIFY(!observer.hasSkipTaskbar(window.winId()));
     }
 
