@@ -16,7 +16,8 @@ class AppDelegateBridge final : public QObject, public ApplicationDelegate {
     Q_OBJECT
 
 public:
-    // The process's shared application and the main event loop's scheduler.
+    // The process's shared application, which must exist by then, and the main event
+    // loop's scheduler. The program installs it with SharedApplication::setDelegate().
     AppDelegateBridge();
     AppDelegateBridge(SharedApplication &application, Scheduler &scheduler);
 
