@@ -1,5 +1,6 @@
 #include "Core/Localization/AppLanguage.h"
 
+#include "Core/Models/RawValue.h"
 #include "Platform/PreferredLanguages/PreferredLanguages.h"
 
 QString rawValue(AppLanguage language)
@@ -14,11 +15,7 @@ size_t qHash(AppLanguage language, size_t seed) noexcept
 
 std::optional<AppLanguage> appLanguage(QStringView value)
 {
-    for (AppLanguage language : allAppLanguages) {
-        if (rawValue(language) == value)
-            return language;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allAppLanguages, value);
 }
 
 AppLanguage systemDefaultAppLanguage()

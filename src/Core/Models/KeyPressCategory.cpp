@@ -1,5 +1,7 @@
 #include "Core/Models/KeyPressCategory.h"
 
+#include "Core/Models/RawValue.h"
+
 QString rawValue(KeyPressCategory category)
 {
     switch (category) {
@@ -17,9 +19,5 @@ QString rawValue(KeyPressCategory category)
 
 std::optional<KeyPressCategory> keyPressCategory(QStringView value)
 {
-    for (KeyPressCategory category : allKeyPressCategories) {
-        if (rawValue(category) == value)
-            return category;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allKeyPressCategories, value);
 }

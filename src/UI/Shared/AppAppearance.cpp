@@ -1,5 +1,7 @@
 #include "UI/Shared/AppAppearance.h"
 
+#include "Core/Models/RawValue.h"
+
 QString rawValue(AppAppearance appearance)
 {
     switch (appearance) {
@@ -20,9 +22,5 @@ size_t qHash(AppAppearance appearance, size_t seed) noexcept
 
 std::optional<AppAppearance> appAppearance(QStringView value)
 {
-    for (AppAppearance appearance : allAppAppearances) {
-        if (rawValue(appearance) == value)
-            return appearance;
-    }
-    return std::nullopt;
+    return caseWithRawValue(allAppAppearances, value);
 }
