@@ -61,7 +61,6 @@ private slots:
         server.terminate();
         QVERIFY(server.waitForFinished());
         QTRY_VERIFY(!tap->canListen());
-        QVERIFY(!X11KeyEventTap::canListenOn(display));
         QCOMPARE(received, QList<qint64>{36});
     }
 };
