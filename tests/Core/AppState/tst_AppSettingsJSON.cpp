@@ -289,7 +289,9 @@ private slots:
                             R"("hasShownInitialPermissionPrompt":false,"preferredLanguage":"en"})"));
 
         settings.masterVolume = 1;
-        settings.spaceSpecialSoundID = settings.returnSpecialSoundID = settings.deleteSpecialSoundID = std::nullopt;
+        settings.spaceSpecialSoundID.reset();
+        settings.returnSpecialSoundID.reset();
+        settings.deleteSpecialSoundID.reset();
         settings.preferredAppearance = AppAppearance::light;
         settings.doNotDisturbStartMinutes = 0;
         settings.preferredLanguage = AppLanguage::chineseSimplified;
