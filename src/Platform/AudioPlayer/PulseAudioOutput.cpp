@@ -105,6 +105,9 @@ void PulseAudioOutput::start(Voice &voice)
     if (!mainloop)
         return;
     Lock lock(mainloop);
+    // A voice still sounding starts over.
+    if (voice.sounding)
+        voice.position = 0;
     switch (link) {
     case Link::ready:
         voice.sounding = true;

@@ -104,6 +104,18 @@ private slots:
         QVERIFY(received.size() <= atRelease + 1);
     }
 
+    // The server does not repeat Num Lock, so holding it sounds once, like any key
+    // the keyboard map leaves without repeat.
+    void heldKeyTheServerDoesNotRepeatSoundsOnce()
+    {
+        listen();
+        QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("Num_Lock")}));
+        QTRY_COMPARE(received, QList<qint64>{71});
+        QTest::qWait(1000);
+        QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("Num_Lock")}));
+        QCOMPARE(received, QList<qint64>{71});
+    }
+
     void secondStartKeepsTheFirstHandler()
     {
         listen();
