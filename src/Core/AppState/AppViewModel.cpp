@@ -96,12 +96,15 @@ void AppViewModel::setSettings(const AppSettings &settings)
     const AppSettings oldSettings = std::exchange(m_settings, newSettings);
     emit settingsChanged(m_settings);
 
-    settingsPersistence.save(newSettings);
-    if (oldSettings.preferredAppearance != newSettings.preferredAppearance)
-        applyAppearancePreference(newSettings.preferredAppearance);
+    // An observer may have assigned again while told of the change: what is saved and
+    // applied is the record in place now, so the store never keeps an older one.
+    const AppSettings current = m_settings;
+    settingsPersistence.save(current);
+    if (oldSettings.preferredAppearance != current.preferredAppearance)
+        applyAppearancePreference(current.preferredAppearance);
 
-    const bool launchAtLoginChanged = oldSettings.launchAtLogin != newSettings.launchAtLogin;
-    const bool soundEnabledChanged = oldSettings.isSoundEnabled != newSettings.isSoundEnabled;
+    const bool launchAtLoginChanged = oldSettings.launchAtLogin != current.launchAtLogin;
+    const bool soundEnabledChanged = oldSettings.isSoundEnabled != current.isSoundEnabled;
     if (!launchAtLoginChanged && !soundEnabledChanged)
         return;
     scheduler.post(this, [this, launchAtLoginChanged, soundEnabledChanged] {

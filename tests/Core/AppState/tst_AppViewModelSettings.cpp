@@ -166,6 +166,31 @@ private slots:
         QCOMPARE(rig.scheduler.pendingPosts(), 0);
     }
 
+    // An observer that answers a change with another assignment (as a two-way control
+    // may) must leave the store and the appearance with the record in place at the end.
+    void assignmentFromAnObserverWins()
+    {
+        Rig rig;
+        AppViewModel &viewModel = rig.start();
+        AppSettings first = viewModel.settings();
+        first.masterVolume = 0.9;
+        first.preferredAppearance = AppAppearance::dark;
+        AppSettings answer = first;
+        answer.masterVolume = 0.2;
+        answer.preferredAppearance = AppAppearance::light;
+        bool answered = false;
+        connect(&viewModel, &AppViewModel::settingsChanged, &viewModel, [&] {
+            if (!std::exchange(answered, true))
+                viewModel.setSettings(answer);
+        });
+
+        viewModel.setSettings(first);
+
+        QCOMPARE(viewModel.settings(), answer);
+        QCOMPARE(rig.persistence.saved.last(), answer);
+        QCOMPARE(rig.appearance.applied.last(), AppAppearance::light);
+    }
+
     void soundSwitchStopsAndStartsTheTap()
     {
         Rig rig;
