@@ -1,5 +1,6 @@
 #include "Core/AppLifecycle/AppDelegateBridge.h"
 #include "Core/AppState/AppViewModel.h"
+#include "Platform/SharedApplication/SessionQuitHandler.h"
 #include "Platform/SharedApplication/SystemSharedApplication.h"
 #include "Platform/SingleInstance/SingleInstance.h"
 #include "Services/Update/AppUpdater.h"
@@ -8,17 +9,19 @@
 
 int main(int argc, char *argv[])
 {
+    SessionQuitHandler::holdQuitSignals();
     // Before anything reads the settings: they live in ~/.config/Thrumwicks/Thrumwicks.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("Thrumwicks"));
     QCoreApplication::setApplicationName(QStringLiteral("Thrumwicks"));
     QApplication application(argc, argv);
+
+    SystemSharedApplication sharedApplication;
 
     // A second process would sound every key twice; it hands over to the first and ends.
     SingleInstance instance;
     if (!instance.claim())
         return 0;
 
-    SystemSharedApplication sharedApplication;
     AppDelegateBridge delegate;
     sharedApplication.setDelegate(&delegate);
     AppViewModel viewModel;

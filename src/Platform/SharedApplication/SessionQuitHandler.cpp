@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -23,6 +24,15 @@ void onQuitSignal(int)
     errno = savedErrno;
 }
 
+sigset_t quitSignalSet()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (int signalNumber : quitSignals)
+        sigaddset(&set, signalNumber);
+    return set;
+}
+
 void setHandler(void (*handler)(int))
 {
     struct sigaction action = {};
@@ -35,14 +45,24 @@ void setHandler(void (*handler)(int))
 
 } // namespace
 
+void SessionQuitHandler::holdQuitSignals()
+{
+    const sigset_t set = quitSignalSet();
+    pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 SessionQuitHandler::SessionQuitHandler()
 {
     QCoreApplication::instance()->installEventFilter(this);
-    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalSockets) != 0)
-        return;
-    notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
-    connect(notifier, &QSocketNotifier::activated, this, &SessionQuitHandler::readSignals);
-    setHandler(onQuitSignal);
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0, signalSockets) == 0) {
+        notifier = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
+        connect(notifier, &QSocketNotifier::activated, this, &SessionQuitHandler::readSignals);
+        setHandler(onQuitSignal);
+    }
+    // A signal held back since the start arrives now, through the socket (or, without
+    // one, with the default action).
+    const sigset_t set = quitSignalSet();
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
 }
 
 SessionQuitHandler::~SessionQuitHandler()
@@ -51,7 +71,8 @@ SessionQuitHandler::~SessionQuitHandler()
         application->removeEventFilter(this);
     if (!notifier)
         return;
-    setHandler(SIG_DFL);
+    // The process is ending already: a further quit signal must not end it by signal.
+    setHandler(SIG_IGN);
     delete notifier;
     ::close(signalSockets[0]);
     ::close(signalSockets[1]);

@@ -12,6 +12,10 @@ class SessionQuitHandler final : public QObject {
     Q_OBJECT
 
 public:
+    // Holds the quit signals back until a handler is installed, so that one arriving
+    // while the process starts still ends it with status 0. Called first in main().
+    static void holdQuitSignals();
+
     SessionQuitHandler();
     ~SessionQuitHandler() override;
 

@@ -1,8 +1,10 @@
 // A tiny program for the session-quit test: the application core's delegate with
 // running in background on and no standard window, so that its own quits are
-// refused. Reads "terminate" (its own quit) and "quit" (the session's) on stdin.
+// refused. Reads "terminate" (its own quit) and "quit" (the session's) on stdin;
+// started with "early", it is sent SIGTERM before the application exists.
 #include "Core/AppLifecycle/AppDelegateBridge.h"
 #include "Platform/Scheduler/Scheduler.h"
+#include "Platform/SharedApplication/SessionQuitHandler.h"
 #include "Platform/SharedApplication/SystemSharedApplication.h"
 
 #include <QApplication>
@@ -11,7 +13,9 @@
 #include <QSocketNotifier>
 #include <QWidget>
 
+#include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +44,9 @@ void say(const char *line)
 
 int main(int argc, char *argv[])
 {
+    SessionQuitHandler::holdQuitSignals();
+    if (argc > 1 && std::strcmp(argv[1], "early") == 0)
+        std::raise(SIGTERM);
     const EndOfMain endOfMain;
     QApplication application(argc, argv);
     SystemSharedApplication sharedApplication;

@@ -48,6 +48,17 @@ private slots:
         QCOMPARE(probe.exitCode(), 0);
         QCOMPARE(probe.readAllStandardOutput().trimmed(), QByteArray("cleaned up"));
     }
+
+    // A quit signal while the process is still starting waits for the handler.
+    void signalAtStartEndsTheProcessCleanly()
+    {
+        QProcess probe;
+        probe.start(QStringLiteral(SESSION_QUIT_PROBE), {QStringLiteral("early")});
+        QVERIFY(probe.waitForFinished(5000));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+        QVERIFY(probe.readAllStandardOutput().trimmed().endsWith("cleaned up"));
+    }
 };
 
 QTEST_GUILESS_MAIN(SessionQuitTest)
