@@ -82,12 +82,14 @@ void UpdateChecker::check(const QString &feedURL)
 
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    // Each redirect must meet the same rule as the feed address itself.
+    // Each redirect must meet the feed address's rule, and an https feed stays on
+    // https: it never leads to plain http, not even on this machine.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     body.clear();
     reply = network.get(request);
-    connect(reply, &QNetworkReply::redirected, this, [this](const QUrl &target) {
-        if (isAcceptableFeedURL(target))
+    const bool secure = isHttpsPage(url);
+    connect(reply, &QNetworkReply::redirected, this, [this, secure](const QUrl &target) {
+        if (secure ? isHttpsPage(target) : isAcceptableFeedURL(target))
             emit reply->redirectAllowed();
         else
             fail(UpdateCheckFailure::invalidFeedURL, QStringLiteral("redirected to ") + target.scheme());
