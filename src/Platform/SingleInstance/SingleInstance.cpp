@@ -1,11 +1,10 @@
 #include "Platform/SingleInstance/SingleInstance.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QLocalSocket>
 #include <QLockFile>
+#include <QStandardPaths>
 
-#include <unistd.h>
 
 namespace {
 constexpr int connectTimeoutMs = 1000;
@@ -14,10 +13,10 @@ constexpr int lockTimeoutMs = 2000;
 
 QString SingleInstance::defaultServerName()
 {
-    const QString runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtimeDirectory.isEmpty() && QFileInfo(runtimeDirectory).isDir())
-        return QDir(runtimeDirectory).filePath(QStringLiteral("thrumwicks.socket"));
-    return QStringLiteral("thrumwicks-%1").arg(::getuid());
+    // XDG_RUNTIME_DIR, or without it a private directory Qt makes for this user (never
+    // a name in the shared /tmp, which another user could take first).
+    const QString runtimeDirectory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return QDir(runtimeDirectory).filePath(QStringLiteral("thrumwicks.socket"));
 }
 
 SingleInstance::SingleInstance(QString serverName) : serverName(std::move(serverName))

@@ -10,7 +10,7 @@ class SingleInstance final : public QObject {
     Q_OBJECT
 
 public:
-    // In XDG_RUNTIME_DIR; without one, a per-user name in the temporary directory.
+    // In XDG_RUNTIME_DIR; without one, in the private runtime directory Qt makes.
     static QString defaultServerName();
 
     explicit SingleInstance(QString serverName = defaultServerName());
