@@ -3,15 +3,12 @@
 #include "Core/Localization/AppLanguage.h"
 #include "Platform/ResourceLookup/ResourceLookup.h"
 #include "Platform/WorkspaceOpener/SystemProcessStarter.h"
+#include "Platform/WorkspaceOpener/SystemSettingsTargets.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 namespace {
-const QString systemSettingsScheme = QStringLiteral("x-apple.systempreferences");
-const QString inputMonitoringQuery = QStringLiteral("Privacy_ListenEvent");
-const QString systemSettingsApplicationPath = QStringLiteral("/System/Applications/System Settings.app");
-
 // In order of preference; the first one installed is used.
 const QStringList settingsApplications = {
     QStringLiteral("gnome-control-center"),
@@ -34,8 +31,8 @@ bool LinuxWorkspaceOpener::open(const QUrl &url)
 {
     if (!url.isValid())
         return false;
-    if (url.scheme() == systemSettingsScheme) {
-        if (url.query() == inputMonitoringQuery)
+    if (url.scheme() == SystemSettingsTargets::linkScheme) {
+        if (url.query() == SystemSettingsTargets::inputMonitoringQuery)
             return openHelpPage();
         return openSettingsApplication();
     }
@@ -44,7 +41,7 @@ bool LinuxWorkspaceOpener::open(const QUrl &url)
 
 bool LinuxWorkspaceOpener::openApplication(const QString &path)
 {
-    return path == systemSettingsApplicationPath && openSettingsApplication();
+    return path == SystemSettingsTargets::applicationPath && openSettingsApplication();
 }
 
 QString LinuxWorkspaceOpener::helpPagePath() const

@@ -17,10 +17,9 @@ public:
     bool open(const QUrl &url) override;
     bool openApplication(const QString &path) override;
 
+private:
     // The help page in the language of the system's preferred languages.
     QString helpPagePath() const;
-
-private:
     bool openHelpPage();
     bool openSettingsApplication();
     bool openWithDesktopOpener(const QUrl &url);

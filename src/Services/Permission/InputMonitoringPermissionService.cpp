@@ -2,18 +2,10 @@
 
 #include "Platform/ListenEventAccess/LinuxListenEventAccess.h"
 #include "Platform/WorkspaceOpener/LinuxWorkspaceOpener.h"
+#include "Platform/WorkspaceOpener/SystemSettingsTargets.h"
 
 #include <QStringList>
 #include <QUrl>
-
-namespace {
-const QStringList systemSettingsLinks = {
-    QStringLiteral("x-apple.systempreferences:com.apple.preference.security?Privacy_ListenEvent"),
-    QStringLiteral("x-apple.systempreferences:com.apple.preference.security"),
-    QStringLiteral("x-apple.systempreferences:"),
-};
-const QString systemSettingsApplicationPath = QStringLiteral("/System/Applications/System Settings.app");
-}
 
 InputMonitoringPermissionService::InputMonitoringPermissionService()
     : InputMonitoringPermissionService(std::make_unique<LinuxListenEventAccess>(), std::make_unique<LinuxWorkspaceOpener>())
@@ -40,11 +32,11 @@ void InputMonitoringPermissionService::requestAccess()
 
 void InputMonitoringPermissionService::openSystemSettings()
 {
-    for (const QString &link : systemSettingsLinks) {
+    for (const QString &link : SystemSettingsTargets::links) {
         const QUrl url(link, QUrl::StrictMode);
         if (url.isValid() && opener->open(url))
             return;
     }
     // Nothing is reported if this fails too: the next status refresh tells.
-    opener->openApplication(systemSettingsApplicationPath);
+    opener->openApplication(SystemSettingsTargets::applicationPath);
 }
