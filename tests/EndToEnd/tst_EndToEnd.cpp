@@ -1,5 +1,6 @@
 // The real program with its real parts: keys typed on a private X server, sounds
 // recorded from a private sound server's null sink.
+#include "AudioTestSupport.h"
 #include "Core/Models/AppSoundLibrary.h"
 #include "Platform/AudioPlayer/SampleBuffer.h"
 #include "Platform/AudioPlayer/SoundDecoder.h"
@@ -7,6 +8,7 @@
 #include "Platform/SingleInstance/SingleInstance.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -16,8 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
-
-#include <sndfile.h>
 
 #include <algorithm>
 #include <cmath>
@@ -59,18 +59,6 @@ void storeSettings(const QJsonObject &record)
                        QStringLiteral("Thrumwicks"));
     settings.setValue(QStringLiteral("thrumwicks.app.settings.v1"), QJsonDocument(record).toJson(QJsonDocument::Compact));
     settings.sync();
-}
-
-std::vector<float> readWav(const QString &path)
-{
-    SF_INFO info{};
-    SNDFILE *file = sf_open(QFile::encodeName(path).constData(), SFM_READ, &info);
-    if (!file)
-        return {};
-    std::vector<float> samples(size_t(info.frames) * size_t(info.channels));
-    sf_readf_float(file, samples.data(), info.frames);
-    sf_close(file);
-    return samples;
 }
 
 // Where each sound starts: the first loud sample after a quiet spell.
@@ -161,28 +149,22 @@ private:
                && program.exitCode() == 0;
     }
 
-    // Records the sink while the keys are typed, 0.4 s apart, from just before the first.
-    std::vector<float> recordTyping(const QStringList &keys)
+    // Records the sink while the keys are typed, 0.4 s apart, from just before the
+    // first, until the expected number of sounds has begun.
+    std::vector<float> recordTyping(const QStringList &keys, size_t expectedSounds)
     {
         const QString path = scratch.filePath(QStringLiteral("recording.wav"));
         QFile::remove(path);
-        QProcess recorder;
-        recorder.start(QStringLiteral("parecord"), {"--latency-msec=20", "-d", "cap.monitor", "--file-format=wav",
-                                                    "--channels=1", "--rate=44100", path});
-        if (!recorder.waitForStarted())
-            return {};
-        // A monitor capture delivers nothing for its first second or so; typing
-        // starts once a tenth of a second of 16-bit samples has come in.
-        const qint64 started = 44 + rate * 2 / 10;
-        for (int attempt = 0; attempt < 250 && QFileInfo(path).size() < started; ++attempt)
-            QTest::qWait(20);
-        if (QFileInfo(path).size() < started)
+        AudioTestSupport::MonitorRecording recording(path);
+        if (!recording.start())
             return {};
         QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--delay", "400"} + keys);
-        QTest::qWait(700);
-        recorder.terminate();
-        recorder.waitForFinished();
-        return readWav(path);
+        // A busy machine may sound the last key well after xdotool returns.
+        QElapsedTimer clock;
+        clock.start();
+        while (onsets(AudioTestSupport::readSoundFile(path)).size() < expectedSounds && clock.elapsed() < 5000)
+            QTest::qWait(20);
+        return recording.stop();
     }
 
 private slots:
@@ -201,7 +183,7 @@ private slots:
         QProcess program;
         QVERIFY(startProgram(program));
 
-        const std::vector<float> recording = recordTyping({"a", "space", "b"});
+        const std::vector<float> recording = recordTyping({"a", "space", "b"}, 3);
         const std::vector<size_t> starts = onsets(recording);
         QCOMPARE(starts.size(), size_t(3));
         QList<bool> isSpace;
@@ -226,7 +208,7 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(program.state(), QProcess::Running);
 
-        const std::vector<float> after = recordTyping({"c"});
+        const std::vector<float> after = recordTyping({"c"}, 1);
         const std::vector<size_t> afterStarts = onsets(after);
         QCOMPARE(afterStarts.size(), size_t(1));
         const Match again = match(after, afterStarts.front(), generalSamples);
@@ -258,7 +240,7 @@ private slots:
         QProcess program;
         QVERIFY(startProgram(program));
 
-        const std::vector<float> recording = recordTyping({"a", "space", "Return"});
+        const std::vector<float> recording = recordTyping({"a", "space", "Return"}, 0);
         QVERIFY(!recording.empty());
         QVERIFY(onsets(recording).empty());
 

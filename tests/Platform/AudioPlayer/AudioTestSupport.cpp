@@ -8,6 +8,7 @@
 #include <lame/lame.h>
 #include <sndfile.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -142,19 +143,32 @@ bool MonitorRecording::start()
             if (now - then > 320)
                 continue;
             const qint64 grown = (sizes.back().second - size) * 1000 / bytesPerSecond;
-            if (size > 0 && grown >= 200 && grown <= 400)
+            if (size > 0 && grown >= 200 && grown <= 400) {
+                realTime.start();
+                bytesAtRealTime = sizes.back().second;
                 return true;
+            }
         }
         QTest::qWait(10);
     }
     return false;
-    return true;
 }
 
 std::vector<float> MonitorRecording::stop()
 {
-    // Lets the last sounds through the capture's latency before it ends.
-    QTest::qWait(300);
+    // Lets the last sounds through the capture's latency before it ends: the file
+    // must hold 300 ms more than it did now, and, as a loaded recorder may lag
+    // behind the sink, also everything up to 300 ms past now since the capture
+    // ran in real time.
+    constexpr qint64 bytesPerSecond = sampleRate * 2;
+    constexpr qint64 tail = bytesPerSecond * 300 / 1000;
+    const qint64 sinceRealTime = realTime.isValid() ? realTime.elapsed() : 0;
+    const qint64 wanted = std::max(QFileInfo(path).size() + tail,
+                                   bytesAtRealTime + sinceRealTime * bytesPerSecond / 1000 + tail);
+    QElapsedTimer clock;
+    clock.start();
+    while (recorder.state() == QProcess::Running && QFileInfo(path).size() < wanted && clock.elapsed() < 5000)
+        QTest::qWait(10);
     recorder.terminate();
     recorder.waitForFinished(3000);
     return readSoundFile(path);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QString>
 
@@ -30,11 +31,15 @@ public:
     ~MonitorRecording();
     // Starts parecord and returns once the capture runs.
     bool start();
+    // Ends the capture once it holds what was played up to now, and returns it.
     std::vector<float> stop();
 
 private:
     QString path;
     QProcess recorder;
+    // Since when, and from what file size, the capture grew in real time.
+    QElapsedTimer realTime;
+    qint64 bytesAtRealTime = 0;
 };
 
 struct Occurrence {

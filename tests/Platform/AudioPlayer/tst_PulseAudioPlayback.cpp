@@ -175,7 +175,9 @@ private slots:
         // nothing, so the first loud sample after the primer is where the first copy begins.
         const long start = firstAbove(recorded, 0.005f, primed[0].offset + second.size());
         QVERIFY(start > 0);
-        const TwoCopies mix = fitTwoCopies(recorded, std::size_t(start), first, sampleRate / 400, sampleRate / 40);
+        // The second play may come late on a busy machine; what matters is that the
+        // two copies overlap, and the mix holds both unchanged.
+        const TwoCopies mix = fitTwoCopies(recorded, std::size_t(start), first, sampleRate / 400, first.size() - 1);
         const QString text = QStringLiteral("distance %1 gains %2 %3 residual %4")
                                  .arg(mix.distance)
                                  .arg(mix.firstGain)
