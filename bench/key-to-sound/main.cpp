@@ -120,7 +120,7 @@ public:
         if (!warmUp(process)) {
             result.failure = process.isRunning() ? "made no sound within 30 s" : "ended before its first sound";
             result.ending = process.terminate(5.0);
-            printLog(logPath);
+            printLogSummary(logPath, result.ending);
             return result;
         }
 
@@ -234,12 +234,12 @@ private:
         return false;
     }
 
-    static void printLog(const std::string &path)
+    // How it ended and how much it wrote, never what: a subject may write out the keys it saw.
+    static void printLogSummary(const std::string &path, const std::string &ending)
     {
         std::ifstream log(path);
-        const std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
-        if (!text.empty())
-            std::fprintf(stderr, "its output:\n%s\n", text.c_str());
+        const auto lines = std::count(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>(), '\n');
+        std::fprintf(stderr, "it ended: %s; its output: %ld lines in %s\n", ending.c_str(), long(lines), path.c_str());
     }
 
     MonitorCapture &capture;

@@ -1,5 +1,7 @@
 #include "Core/AppState/AppViewModel.h"
 
+#include "../../TestSession.h"
+
 #include <QTest>
 
 #include <memory>
@@ -9,6 +11,12 @@ class AppViewModelDefaultsTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // It stores settings and a launch-at-login entry for the user.
+    void initTestCase()
+    {
+        QVERIFY2(inPrivateTestSession(), "run it under tests/harness/with-servers, which gives it a private HOME");
+    }
+
     void startsFromTheDefaultsAndKeepsChanges()
     {
         auto viewModel = std::make_unique<AppViewModel>();

@@ -5,6 +5,7 @@
 #include <QDBusContext>
 #include <QDBusError>
 #include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
 #include <QProcess>
 #include <QSignalSpy>
@@ -17,6 +18,7 @@ const QString portalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString appearanceNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
+const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
 
 // A bus of the test's own, with no service to activate.
 const char busConfig[] = "<busconfig>"
@@ -72,6 +74,9 @@ public slots:
         return QDBusVariant(QVariant::fromValue(QDBusVariant(scheme)));
     }
 
+    // Not the portal's own: a call to wait on, answered after everything sent before it.
+    void Sync() {}
+
 signals:
     void SettingChanged(const QString &settingNamespace, const QString &key, const QDBusVariant &value);
 };
@@ -87,11 +92,24 @@ private:
 
     QDBusConnection client() { return QDBusConnection::connectToBus(address, QStringLiteral("client")); }
 
-    // Lets a read that the portal has answered reach the appearance.
+    // Waits until what the portal has sent so far has reached the appearance.
+    // The portal sends its replies and signals in turn, and the client's
+    // connection hands them on in the order they came, so once a later call is
+    // answered, every earlier one has been.
+    void roundTrip()
+    {
+        QDBusPendingCallWatcher watcher(client().asyncCall(
+            QDBusMessage::createMethodCall(portalService, portalPath, settingsInterface, QStringLiteral("Sync"))));
+        QSignalSpy answered(&watcher, &QDBusPendingCallWatcher::finished);
+        QVERIFY(answered.wait(5000));
+        QVERIFY(!watcher.isError());
+    }
+
+    // Lets the reads that the portal has answered reach the appearance.
     void settle(int reads)
     {
-        QTRY_COMPARE(portal.reads, reads);
-        QTest::qWait(100);
+        QTRY_COMPARE_WITH_TIMEOUT(portal.reads, reads, 5000);
+        roundTrip();
     }
 
 private slots:
@@ -214,7 +232,7 @@ private slots:
         QCOMPARE(appearance.colorScheme(), ColorScheme::light);
         appearance.apply(AppAppearance::dark);
         portal.change(colorSchemeKey, 0);
-        QTest::qWait(100);
+        roundTrip();
         QCOMPARE(appearance.colorScheme(), ColorScheme::dark);
         appearance.apply(AppAppearance::system);
         QCOMPARE(appearance.colorScheme(), ColorScheme::light);

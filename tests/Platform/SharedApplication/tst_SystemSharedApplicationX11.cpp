@@ -1,6 +1,7 @@
 #include "Platform/SharedApplication/SystemSharedApplication.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QProcess>
@@ -49,7 +50,9 @@ public:
     // The first skip-taskbar request sent to the window manager: add (1) or remove (0).
     std::optional<uint32_t> nextSkipTaskbarRequest(WId window)
     {
-        for (int attempt = 0; attempt < 100; ++attempt) {
+        // Generous: a loaded machine may take long to pass the request on.
+        const QDeadlineTimer deadline(5000);
+        do {
             while (xcb_generic_event_t *event = xcb_poll_for_event(connection)) {
                 std::optional<uint32_t> action;
                 if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
@@ -63,7 +66,7 @@ public:
                     return action;
             }
             QTest::qWait(10);
-        }
+        } while (!deadline.hasExpired());
         return std::nullopt;
     }
 

@@ -19,7 +19,8 @@ std::optional<UpdateCheckResult> runCheck(UpdateChecker &checker, const QString 
     checker.check(feedURL);
     if (result)
         return std::nullopt;
-    const bool answered = QTest::qWaitFor([&result] { return result.has_value(); }, 5000);
+    // Well past the longest request deadline used here.
+    const bool answered = QTest::qWaitFor([&result] { return result.has_value(); }, 15000);
     QObject::disconnect(connection);
     return answered ? result : std::nullopt;
 }
@@ -73,7 +74,10 @@ private slots:
 
         CannedHttpServer server;
         server.responses = responses;
-        UpdateChecker checker(QStringLiteral("1.9.0"), 300ms);
+        // Only a silent server waits out the deadline, so only there is it short;
+        // elsewhere a loaded machine must not turn an answer into a timeout.
+        const std::chrono::milliseconds deadline = responses.isEmpty() ? 300ms : 5s;
+        UpdateChecker checker(QStringLiteral("1.9.0"), deadline);
         const auto result = runCheck(checker, server.url());
         QVERIFY(result);
         QCOMPARE(result->outcome, outcome);

@@ -21,12 +21,14 @@ class UpdateControllerTest : public QObject {
     QList<Answer> answers;
     QList<UpdateCheckResult> offered;
 
-    std::unique_ptr<UpdateController> makeController(bool withFeed, std::chrono::milliseconds interval = 24h)
+    // The request deadline is short only where a test waits it out.
+    std::unique_ptr<UpdateController> makeController(bool withFeed, std::chrono::milliseconds interval = 24h,
+                                                     std::chrono::milliseconds timeout = 5s)
     {
         UpdateController::Options options;
         options.feedURL = withFeed ? server->url() : QString();
         options.runningVersion = QStringLiteral("0.1.0");
-        options.timeout = 300ms;
+        options.timeout = timeout;
         options.checkInterval = interval;
         auto controller = std::make_unique<UpdateController>(options, std::make_unique<FakeWorkspaceOpener>());
         connect(controller.get(), &UpdateController::checkFinished, this,
@@ -95,7 +97,7 @@ private slots:
 
     void aUserRequestDuringAnAutomaticCheckIsAnsweredByIt()
     {
-        auto controller = makeController(true);
+        auto controller = makeController(true, 24h, 300ms);
         controller->startUpdater();
         QTRY_COMPARE(server->requestCount, 1);
         controller->checkForUpdates();

@@ -1,5 +1,7 @@
 #include "Platform/UserDefaults/SystemUserDefaults.h"
 
+#include "../../TestSession.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QStandardPaths>
@@ -18,7 +20,7 @@ private slots:
     void initTestCase()
     {
         // The harness's private configuration directory, never the developer's own.
-        QVERIFY(qEnvironmentVariableIsSet("THRUMWICKS_TEST_SESSION"));
+        QVERIFY2(inPrivateTestSession(), "run it under tests/harness/with-servers, which gives it a private HOME");
         QVERIFY(settingsFile().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
     }
 

@@ -2,6 +2,7 @@
 #include "Services/Update/AppUpdater.h"
 
 #include "../../Platform/SoftwareUpdate/CannedHttpServer.h"
+#include "../../TestSession.h"
 
 #include <QSettings>
 #include <QTest>
@@ -10,6 +11,12 @@ class AppUpdaterTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // It stores a feed address in the user's settings.
+    void initTestCase()
+    {
+        QVERIFY2(inPrivateTestSession(), "run it under tests/harness/with-servers, which gives it a private HOME");
+    }
+
     void checksTheConfiguredFeedAtLaunchAndOnRequest()
     {
         CannedHttpServer server;
