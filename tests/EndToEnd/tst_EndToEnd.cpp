@@ -208,10 +208,13 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(program.state(), QProcess::Running);
 
-        const std::vector<float> after = recordTyping({"c"}, 1);
+        // The stream has corked by now, and the sink's monitor may miss a sound that
+        // starts a corked stream; the second key, on the running stream, is always
+        // recorded. Two instances would show as doubled sounds or as twice the gain.
+        const std::vector<float> after = recordTyping({"c", "d"}, 2);
         const std::vector<size_t> afterStarts = onsets(after);
-        QCOMPARE(afterStarts.size(), size_t(1));
-        const Match again = match(after, afterStarts.front(), generalSamples);
+        QVERIFY(afterStarts.size() >= 1 && afterStarts.size() <= 2);
+        const Match again = match(after, afterStarts.back(), generalSamples);
         QVERIFY(again.correlation > 0.9);
         QVERIFY2(again.gain > singleGain * 0.8 && again.gain < singleGain * 1.25, qPrintable(QString::number(again.gain)));
 
