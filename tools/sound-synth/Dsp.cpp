@@ -223,7 +223,7 @@ Signal formantFilter(const Signal &source, const std::vector<Formant> &formants)
     return out;
 }
 
-void finish(Signal &signal, double fadeOut)
+Signal finished(Signal signal, double fadeOut)
 {
     const std::size_t fade = std::min(signal.size(), sampleIndex(fadeOut));
     for (std::size_t i = 0; i < fade; ++i) {
@@ -234,10 +234,11 @@ void finish(Signal &signal, double fadeOut)
     for (double sample : signal)
         peak = std::max(peak, std::abs(sample));
     if (peak == 0)
-        return;
+        return signal;
     const double gain = std::pow(10.0, -3.0 / 20.0) / peak;
     for (double &sample : signal)
         sample *= gain;
+    return signal;
 }
 
 } // namespace Dsp

@@ -88,6 +88,6 @@ struct Formant {
 Signal formantFilter(const Signal &source, const std::vector<Formant> &formants);
 
 // Gives every sound the same level and tail: a peak of -3 dBFS and a short fade at the end.
-void finish(Signal &signal, double fadeOut);
+Signal finished(Signal signal, double fadeOut);
 
 } // namespace Dsp

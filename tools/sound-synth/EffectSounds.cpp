@@ -45,12 +45,6 @@ Formant formant(double frequency, double bandwidth, double gain)
     return Formant{constant(frequency), bandwidth, gain};
 }
 
-Signal finished(Signal signal, double fadeOut)
-{
-    finish(signal, fadeOut);
-    return signal;
-}
-
 } // namespace
 
 Signal balloon()

@@ -39,8 +39,7 @@ void addThump(Signal &signal, double start, double from, double to, double ampli
 
 Signal finished(Signal signal)
 {
-    finish(signal, fadeOut);
-    return signal;
+    return Dsp::finished(std::move(signal), fadeOut);
 }
 
 } // namespace
@@ -138,8 +137,7 @@ Signal typewriterReturn()
     addThump(s, 0.1, 110, 80, 0.8, 0.015);
     addClick(s, 0.1, Biquad::lowPass(1500, 0.7), 0.7, 0.0002, 0.004, noise);
     addModes(s, 0.1, {{900, 0.2, 0.01}});
-    finish(s, 0.008);
-    return s;
+    return Dsp::finished(std::move(s), 0.008);
 }
 
 Signal typewriterDelete()
