@@ -132,7 +132,7 @@ private slots:
         QTest::newRow("key in keyboard") << "keyboard.fill" << QPointF(6, 9) << QPointF(4, 17);
         QTest::newRow("mark in triangle") << "exclamationmark.triangle.fill" << QPointF(12, 11) << QPointF(7, 17);
         QTest::newRow("note in house") << "music.note.house.fill" << QPointF(10.3, 16.6) << QPointF(16.5, 17);
-        QTest::newRow("clear ring of badge") << "keyboard.badge.ellipsis" << QPointF(12, 16) << QPointF(18, 14);
+        QTest::newRow("clear ring of badge") << "keyboard.badge.ellipsis" << QPointF(10.7, 16) << QPointF(18, 14);
     }
 
     void cutOutsAreTransparent()
