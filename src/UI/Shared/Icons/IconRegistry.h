@@ -12,6 +12,10 @@
 // application's keycap in its own colours. Views, the tray and the window icon
 // all draw through here, so an icon looks the same wherever it appears.
 //
+// A symbol is symbols/NAME.svg: a 24-unit grid, strokes of 2 with round caps
+// and joins, black ink, ".fill" variants filled, cut-outs erased by a group or
+// shape with comp-op="dst-out" (which Qt Svg honours).
+//
 // A name the registry does not know gives a null image and a null icon; no
 // placeholder is drawn, so a view that asks for one fails its test.
 class IconRegistry final {
