@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Templates as T
+import Thrumwicks
+
+// An on/off switch that shows the stored value it is given and never its own:
+// a click, Space or Return asks for the other value through switched(), and the
+// knob moves when the stored value changes.
+T.Switch {
+    id: control
+
+    // The accent of the track while on.
+    property color accent: GlassPalette.accent
+    // The track while off; views on a dark surface pass a lighter one.
+    property color offTrack: Qt.rgba(0, 0, 0, 0.12)
+
+    // Whether the knob is on its way to the stored value.
+    readonly property bool moving: knobMotion.running
+
+    signal switched(bool on)
+
+    checkable: false
+    focusPolicy: Qt.StrongFocus
+    implicitWidth: 38
+    implicitHeight: 22
+    padding: 0
+    onClicked: switched(!checked)
+
+    indicator: Rectangle {
+        implicitWidth: control.implicitWidth
+        implicitHeight: control.implicitHeight
+        radius: height / 2
+        color: control.checked ? control.accent : control.offTrack
+        border.width: control.visualFocus ? 2 : 0
+        border.color: Qt.lighter(control.accent, 1.3)
+        Behavior on color {
+            ColorAnimation { duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOut }
+        }
+
+        Rectangle {
+            id: knob
+            width: parent.height - 4
+            height: width
+            radius: width / 2
+            y: 2
+            x: control.checked ? parent.width - width - 2 : 2
+            color: "white"
+            Behavior on x {
+                NumberAnimation {
+                    id: knobMotion
+                    duration: 200
+                    easing.type: Easing.BezierSpline
+                    easing.bezierCurve: Motion.easeInOut
+                }
+            }
+        }
+    }
+}

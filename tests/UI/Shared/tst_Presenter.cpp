@@ -1,0 +1,121 @@
+#include "ViewRig.h"
+#include "Core/Localization/AppLocalizer.h"
+#include "UI/Shared/Presenter.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+// Opens the base's protected steps to the test.
+class OpenPresenter : public Presenter {
+public:
+    using Presenter::Presenter;
+    using Presenter::soundDisplayName;
+    using Presenter::text;
+    using Presenter::updateSettings;
+    using Presenter::writeSettingLater;
+};
+
+class PresenterTest : public QObject {
+    Q_OBJECT
+
+    static void setAppearance(AppSettings &settings, AppAppearance appearance)
+    {
+        settings.preferredAppearance = appearance;
+    }
+
+private slots:
+    void updateSettingsAssignsOnALaterTurnOnlyWhatDiffers()
+    {
+        ViewRig rig;
+        OpenPresenter presenter(&rig.context());
+        const qsizetype savesBefore = rig.rig().persistence.saved.size();
+
+        presenter.updateSettings([](AppSettings &settings) { settings.isDoNotDisturbEnabled = true; });
+        presenter.updateSettings([](AppSettings &settings) { settings.doNotDisturbStartMinutes = 465; });
+        QCOMPARE(rig.rig().viewModel->settings().isDoNotDisturbEnabled, false);
+        QCOMPARE(rig.runPosted(), 2);
+        // Each block works on the record the one before left: both changes stay.
+        QCOMPARE(rig.rig().viewModel->settings().isDoNotDisturbEnabled, true);
+        QCOMPARE(rig.rig().viewModel->settings().doNotDisturbStartMinutes, 465);
+        QCOMPARE(rig.rig().persistence.saved.size(), savesBefore + 2);
+
+        presenter.updateSettings([](AppSettings &settings) { settings.doNotDisturbStartMinutes = 465; });
+        QCOMPARE(rig.runPosted(), 1);
+        QCOMPARE(rig.rig().persistence.saved.size(), savesBefore + 2);
+    }
+
+    void writeSettingLaterComparesWithTheValueInEffect()
+    {
+        ViewRig rig;
+        OpenPresenter presenter(&rig.context());
+
+        presenter.writeSettingLater([](AppSettings &s) { setAppearance(s, AppAppearance::system); });
+        QCOMPARE(rig.rig().scheduler.pendingPosts(), 0);
+
+        // Both differ from system, which is still in effect: both run, dark stays.
+        presenter.writeSettingLater([](AppSettings &s) { setAppearance(s, AppAppearance::light); });
+        presenter.writeSettingLater([](AppSettings &s) { setAppearance(s, AppAppearance::dark); });
+        QCOMPARE(rig.runPosted(), 2);
+        QCOMPARE(rig.rig().viewModel->settings().preferredAppearance, AppAppearance::dark);
+
+        // Back to the value in effect posts nothing, so the earlier write wins.
+        presenter.writeSettingLater([](AppSettings &s) { setAppearance(s, AppAppearance::light); });
+        presenter.writeSettingLater([](AppSettings &s) { setAppearance(s, AppAppearance::dark); });
+        QCOMPARE(rig.runPosted(), 1);
+        QCOMPARE(rig.rig().viewModel->settings().preferredAppearance, AppAppearance::light);
+    }
+
+    void aPendingWriteOfAClosedWindowIsDropped()
+    {
+        ViewRig rig;
+        auto presenter = std::make_unique<OpenPresenter>(&rig.context());
+        presenter->updateSettings([](AppSettings &settings) { settings.isDoNotDisturbEnabled = true; });
+        presenter.reset();
+        QCOMPARE(rig.runPosted(), 0);
+        QCOMPARE(rig.rig().viewModel->settings().isDoNotDisturbEnabled, false);
+    }
+
+    void themeFollowsTheEffectiveScheme()
+    {
+        ViewRig rig;
+        OpenPresenter presenter(&rig.context());
+        QSignalSpy changed(&presenter, &Presenter::changed);
+        QCOMPARE(presenter.theme(), ThemeColors::light());
+
+        rig.setDesktopDark(true);
+        QCOMPARE(presenter.theme(), ThemeColors::dark());
+        QVERIFY(changed.size() >= 1);
+
+        // A forced appearance wins over the desktop.
+        rig.setSetting(QStringLiteral("preferredAppearance"), QStringLiteral("light"));
+        QCOMPARE(presenter.theme(), ThemeColors::light());
+    }
+
+    void everyAnnouncementOfTheViewModelReachesTheView()
+    {
+        ViewRig rig;
+        OpenPresenter presenter(&rig.context());
+        QSignalSpy changed(&presenter, &Presenter::changed);
+        rig.reassignSettings();
+        QCOMPARE(changed.size(), 1);
+        rig.setPermissionGranted(false);
+        QVERIFY(changed.size() > 1);
+    }
+
+    void textsAndSoundNamesFollowTheLanguage()
+    {
+        ViewRig rig;
+        OpenPresenter presenter(&rig.context());
+        QCOMPARE(presenter.text(L10nKey::preview), QStringLiteral("Preview"));
+        QCOMPARE(presenter.soundDisplayName(QStringLiteral("no_such_sound")), QStringLiteral("no_such_sound"));
+        const QString english = presenter.soundDisplayName(QStringLiteral("system_key"));
+
+        rig.setSetting(QStringLiteral("preferredLanguage"), QStringLiteral("zh-Hans"));
+        QCOMPARE(presenter.text(L10nKey::preview), AppLocalizer::text(L10nKey::preview, AppLanguage::chineseSimplified));
+        QVERIFY(presenter.soundDisplayName(QStringLiteral("system_key")) != english);
+    }
+};
+
+QTEST_GUILESS_MAIN(PresenterTest)
+
+#include "tst_Presenter.moc"
