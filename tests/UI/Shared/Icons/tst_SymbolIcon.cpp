@@ -1,4 +1,5 @@
 #include "UI/Shared/Icons/IconImageProvider.h"
+#include "UI/Shared/QmlEngineSetup.h"
 
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -40,7 +41,10 @@ private slots:
     void init()
     {
         engine = std::make_unique<QQmlEngine>();
+        QmlEngineSetup::configure(*engine);
+        // In place of the provider the set-up installs, if it does.
         provider = new RecordingProvider;
+        engine->removeImageProvider(IconImageProvider::providerId);
         engine->addImageProvider(IconImageProvider::providerId, provider);
     }
 
@@ -92,7 +96,7 @@ private:
     {
         QQmlComponent component(engine.get());
         component.setData(QStringLiteral("import QtQuick\n"
-                                         "import \"file://" SHARED_QML_DIR "\"\n"
+                                         "import Thrumwicks\n"
                                          "SymbolIcon {\n"
                                          "    id: icon\n"
                                          "    readonly property bool ignored: icon.Accessible.ignored\n"
