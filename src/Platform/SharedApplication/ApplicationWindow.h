@@ -8,4 +8,6 @@ public:
     virtual bool canBecomeMain() const = 0;
     virtual bool isVisible() const = 0;
     virtual bool isMiniaturized() const = 0;
+    // Shows the window in front of the others and gives it the keyboard focus.
+    virtual void makeKeyAndOrderFront() = 0;
 };

@@ -45,6 +45,14 @@ public:
     virtual QList<std::shared_ptr<ApplicationWindow>> windows() const = 0;
     // Hides every window of the application.
     virtual void hide() = 0;
+    // Shows again the windows that hide() hid.
+    virtual void unhide() = 0;
+    // Brings the application to the user: its key window, else its frontmost
+    // standard window, is raised and given the keyboard focus.
+    virtual void activate() = 0;
+    // The window that has the keyboard focus, or is being given it; none when no
+    // window of the application is to have it.
+    virtual std::shared_ptr<ApplicationWindow> keyWindow() const = 0;
 
     // Asks the delegate, and ends the process only when it answers terminate-now.
     // Without a delegate the process ends.

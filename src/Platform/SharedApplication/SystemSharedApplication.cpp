@@ -10,23 +10,40 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <utility>
+
 namespace {
 
 class SystemApplicationWindow final : public ApplicationWindow {
 public:
-    explicit SystemApplicationWindow(QWindow *window) : window(window) {}
+    SystemApplicationWindow(const SystemSharedApplication &application, QWindow *window)
+        : application(&application), window(window)
+    {
+    }
 
     bool canBecomeMain() const override { return window && SystemSharedApplication::canBecomeMain(*window); }
     bool isVisible() const override { return window && window->isVisible(); }
     bool isMiniaturized() const override { return window && (window->windowStates() & Qt::WindowMinimized); }
+    void makeKeyAndOrderFront() override
+    {
+        if (window && application)
+            application->orderFront(*window);
+    }
 
 private:
+    QPointer<const SystemSharedApplication> application;
     QPointer<QWindow> window;
 };
 
 bool isMinimized(Qt::WindowStates states)
 {
     return states & Qt::WindowMinimized;
+}
+
+bool isShownStandardWindow(const QWindow *window)
+{
+    return window && window->isVisible() && !isMinimized(window->windowStates())
+           && SystemSharedApplication::canBecomeMain(*window);
 }
 
 } // namespace
@@ -58,7 +75,7 @@ QList<std::shared_ptr<ApplicationWindow>> SystemSharedApplication::windows() con
 {
     QList<std::shared_ptr<ApplicationWindow>> list;
     for (QWindow *window : QGuiApplication::topLevelWindows())
-        list.append(std::make_shared<SystemApplicationWindow>(window));
+        list.append(wrap(window));
     return list;
 }
 
@@ -70,12 +87,71 @@ void SystemSharedApplication::hide()
     // the top-level windows, and stays.
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         for (QWidget *widget : QApplication::topLevelWidgets()) {
-            if (windows.contains(widget->windowHandle()))
+            if (windows.contains(widget->windowHandle()) && widget->isVisible()) {
                 widget->hide();
+                // The tray panel and popups are not brought back: they open on demand.
+                if (canBecomeMain(*widget->windowHandle()))
+                    hiddenWidgets.append(widget);
+            }
         }
     }
-    for (QWindow *window : windows)
+    for (QWindow *window : windows) {
+        if (!window->isVisible())
+            continue;
         window->hide();
+        if (canBecomeMain(*window))
+            hiddenWindows.append(window);
+    }
+}
+
+void SystemSharedApplication::unhide()
+{
+    for (const QPointer<QWidget> &widget : std::exchange(hiddenWidgets, {})) {
+        if (widget)
+            widget->show();
+    }
+    for (const QPointer<QWindow> &window : std::exchange(hiddenWindows, {})) {
+        if (window && !window->isVisible())
+            window->show();
+    }
+}
+
+void SystemSharedApplication::activate()
+{
+    QWindow *target = keyWindowHandle();
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (!target && isShownStandardWindow(window))
+            target = window;
+    }
+    if (target) {
+        target->raise();
+        target->requestActivate();
+    }
+}
+
+std::shared_ptr<ApplicationWindow> SystemSharedApplication::keyWindow() const
+{
+    QWindow *key = keyWindowHandle();
+    return key ? wrap(key) : nullptr;
+}
+
+QWindow *SystemSharedApplication::keyWindowHandle() const
+{
+    if (isShownStandardWindow(comingForward))
+        return comingForward;
+    QWindow *focus = QGuiApplication::focusWindow();
+    return focus && focus->isVisible() ? focus : nullptr;
+}
+
+void SystemSharedApplication::orderFront(QWindow &window) const
+{
+    if (isMinimized(window.windowStates()))
+        window.setWindowStates(window.windowStates() & ~Qt::WindowMinimized);
+    window.show();
+    window.raise();
+    window.requestActivate();
+    if (canBecomeMain(window))
+        comingForward = &window;
 }
 
 bool SystemSharedApplication::canBecomeMain(const QWindow &window)
@@ -96,7 +172,14 @@ bool SystemSharedApplication::eventFilter(QObject *watched, QEvent *event)
     case QEvent::PlatformSurface:
         observe(window);
         break;
+    case QEvent::Show:
+        // A window just shown is the one the window manager focuses next.
+        if (canBecomeMain(*window))
+            comingForward = window;
+        break;
     case QEvent::FocusIn:
+        // The focus has arrived: from now on the window system says where it is.
+        comingForward = nullptr;
         if (canBecomeMain(*window))
             emit windowNotification(WindowNotification::didBecomeMain);
         emit windowNotification(WindowNotification::didBecomeKey);
@@ -117,6 +200,11 @@ bool SystemSharedApplication::eventFilter(QObject *watched, QEvent *event)
 void SystemSharedApplication::terminateNow()
 {
     QCoreApplication::exit(0);
+}
+
+std::shared_ptr<ApplicationWindow> SystemSharedApplication::wrap(QWindow *window) const
+{
+    return std::make_shared<SystemApplicationWindow>(*this, window);
 }
 
 void SystemSharedApplication::observe(QWindow *window)

@@ -118,6 +118,72 @@ private slots:
         QVERIFY(widget.isVisible());
     }
 
+    void unhideShowsWhatHideHid()
+    {
+        QWindow shown;
+        shown.show();
+        QWindow neverShown;
+        QWindow panel;
+        panel.setProperty(SystemSharedApplication::trayPanelProperty, true);
+        panel.show();
+        QWidget widget;
+        widget.show();
+
+        application->hide();
+        application->unhide();
+        QVERIFY(shown.isVisible());
+        QVERIFY(widget.isVisible());
+        QVERIFY(!neverShown.isVisible());
+        QVERIFY(!panel.isVisible());
+
+        // Only the last hide counts: what was shown since stays, what was closed stays closed.
+        shown.hide();
+        application->unhide();
+        QVERIFY(!shown.isVisible());
+    }
+
+    void theWindowBroughtForwardIsKeyBeforeTheFocusArrives()
+    {
+        QWindow first;
+        first.show();
+        first.requestActivate();
+        QTRY_VERIFY(first.isActive());
+        QCOMPARE(application->keyWindow()->isVisible(), true);
+
+        QWindow second;
+        second.showMinimized();
+        QCoreApplication::processEvents();
+        application->windows().at(1)->makeKeyAndOrderFront();
+        QVERIFY(second.isVisible());
+        QVERIFY(!(second.windowStates() & Qt::WindowMinimized));
+        // Until the focus moves, the key window is the one it is moving to.
+        first.hide();
+        application->keyWindow()->makeKeyAndOrderFront();
+        QTRY_VERIFY(second.isActive());
+        QVERIFY(application->keyWindow());
+
+        second.hide();
+        QTRY_VERIFY(!application->keyWindow());
+    }
+
+    void activateFocusesTheFrontStandardWindow()
+    {
+        QWindow panel;
+        panel.setProperty(SystemSharedApplication::trayPanelProperty, true);
+        panel.show();
+        QWindow window;
+        window.show();
+        QCoreApplication::processEvents();
+        panel.requestActivate();
+        QTRY_VERIFY(panel.isActive());
+
+        // The panel has the focus, but the window shown after it is where it goes.
+        window.hide();
+        window.show();
+        application->activate();
+        QTRY_VERIFY(window.isActive());
+    }
+
     void policyIsKept()
     {
         QWindow window;
