@@ -1,9 +1,7 @@
-#include "Core/AppLifecycle/AppDelegateBridge.h"
-#include "Core/AppState/AppViewModel.h"
 #include "Platform/SharedApplication/SessionQuitHandler.h"
 #include "Platform/SharedApplication/SystemSharedApplication.h"
 #include "Platform/SingleInstance/SingleInstance.h"
-#include "Services/Update/AppUpdater.h"
+#include "ThrumwicksApp.h"
 
 #include <QApplication>
 
@@ -22,11 +20,9 @@ int main(int argc, char *argv[])
     if (!instance.claim())
         return 0;
 
-    AppDelegateBridge delegate;
-    sharedApplication.setDelegate(&delegate);
-    AppViewModel viewModel;
-    AppUpdater updater;
-    delegate.applicationDidFinishLaunching();
+    ThrumwicksApp app;
+    QObject::connect(&instance, &SingleInstance::anotherInstanceStarted, &app, &ThrumwicksApp::anotherInstanceStarted);
+    app.didFinishLaunching();
 
     return application.exec();
 }

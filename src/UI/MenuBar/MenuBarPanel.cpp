@@ -1,0 +1,149 @@
+#include "UI/MenuBar/MenuBarPanel.h"
+
+#include "Platform/SharedApplication/SystemSharedApplication.h"
+#include "UI/MenuBar/MenuBarContentPresenter.h"
+#include "UI/MenuBar/PanelPlacement.h"
+#include "UI/Shared/QmlEngineSetup.h"
+
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlIncubator>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+// The panel is at least this wide, whatever its content asks.
+constexpr int minimumWidth = 300;
+// A click on the icon this soon after the panel lost the focus is the click that took it.
+constexpr int focusClickMilliseconds = 300;
+} // namespace
+
+class MenuBarPanel::Incubator final : public QQmlIncubator {
+public:
+    explicit Incubator(MenuBarPanel &owner) : QQmlIncubator(Asynchronous), owner(owner) {}
+
+protected:
+    void statusChanged(Status status) override
+    {
+        if (status == Ready || status == Error)
+            owner.contentReady();
+    }
+
+private:
+    MenuBarPanel &owner;
+};
+
+MenuBarPanel::MenuBarPanel(QQmlEngine &engine, PresenterContext &context, OpenWindowAction openWindow,
+                           QObject *parent)
+    : QObject(parent), engine(engine), context(context), openWindow(std::move(openWindow))
+{
+}
+
+MenuBarPanel::~MenuBarPanel()
+{
+    // The view before the presenter it binds to, and both before their window.
+    incubator.reset();
+    content.reset();
+    presenter.reset();
+}
+
+void MenuBarPanel::toggle(const QRect &iconGeometry)
+{
+    if (isVisible()) {
+        hide();
+        return;
+    }
+    if (sinceFocusLost.isValid() && sinceFocusLost.elapsed() < focusClickMilliseconds)
+        return;
+    showAt(iconGeometry);
+}
+
+void MenuBarPanel::hide()
+{
+    showWhenReady = false;
+    if (panelWindow)
+        panelWindow->hide();
+}
+
+bool MenuBarPanel::isVisible() const
+{
+    return panelWindow && panelWindow->isVisible();
+}
+
+void MenuBarPanel::showAt(const QRect &iconGeometry)
+{
+    anchor = iconGeometry;
+    if (!panelWindow) {
+        showWhenReady = true;
+        build();
+        return;
+    }
+    place();
+    panelWindow->show();
+    panelWindow->raise();
+    panelWindow->requestActivate();
+    presenter->appeared();
+}
+
+void MenuBarPanel::build()
+{
+    if (incubator)
+        return;
+    presenter = std::make_unique<MenuBarContentPresenter>(&context);
+    presenter->setOpenWindow(openWindow);
+    connect(presenter.get(), &MenuBarContentPresenter::dismissRequested, this, &MenuBarPanel::hide);
+    component = std::make_unique<QQmlComponent>(&engine, QmlEngineSetup::viewUrl(u"UI/MenuBar/MenuBarContentView.qml"));
+    incubator = std::make_unique<Incubator>(*this);
+    incubator->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter.get())}});
+    component->create(*incubator);
+}
+
+void MenuBarPanel::contentReady()
+{
+    auto *item = qobject_cast<QQuickItem *>(incubator->object());
+    if (!item) {
+        for (const QQmlError &error : incubator->errors())
+            qWarning("%s", qPrintable(error.toString()));
+        delete incubator->object();
+        return;
+    }
+    content.reset(item);
+
+    panelWindow = std::make_unique<QQuickWindow>();
+    panelWindow->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    panelWindow->setProperty(SystemSharedApplication::trayPanelProperty, true);
+    item->setParentItem(panelWindow->contentItem());
+    connect(item, &QQuickItem::implicitWidthChanged, this, &MenuBarPanel::place);
+    connect(item, &QQuickItem::implicitHeightChanged, this, &MenuBarPanel::place);
+    connect(panelWindow.get(), &QWindow::activeChanged, this, [this] {
+        if (panelWindow->isActive() || !panelWindow->isVisible())
+            return;
+        sinceFocusLost.start();
+        hide();
+    });
+    if (std::exchange(showWhenReady, false))
+        showAt(anchor);
+}
+
+void MenuBarPanel::place()
+{
+    if (!panelWindow || !content)
+        return;
+    const QSize size(std::max(minimumWidth, int(std::ceil(content->implicitWidth()))),
+                     int(std::ceil(content->implicitHeight())));
+    content->setSize(size);
+    QRect icon = anchor;
+    if (icon.isEmpty())
+        icon = QRect(anchor.topLeft(), QSize(1, 1));
+    QScreen *screen = QGuiApplication::screenAt(icon.center());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(QPoint(), size);
+    panelWindow->setScreen(screen);
+    panelWindow->setGeometry(QRect(PanelPlacement::place(icon, size, available), size));
+}

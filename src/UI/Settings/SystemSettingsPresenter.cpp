@@ -1,0 +1,305 @@
+#include "UI/Settings/SystemSettingsPresenter.h"
+
+#include "Core/AppState/AppViewModel.h"
+#include "UI/Shared/ColorValues.h"
+#include "UI/Shared/SystemColors.h"
+
+#include <QLocale>
+#include <QTime>
+
+namespace {
+
+// A picked time as stored: minutes after midnight, from the hour and the minute
+// alone, so a day whose clock jumps stores what was picked.
+int minutesSinceMidnight(int hour, int minute)
+{
+    return qBound(0, hour, 23) * 60 + qBound(0, minute, 59);
+}
+
+} // namespace
+
+SystemSettingsPresenter::SystemSettingsPresenter(PresenterContext *context) : Presenter(context) {}
+
+void SystemSettingsPresenter::setUpdateCheck(std::function<void()> check)
+{
+    updateCheck = std::move(check);
+}
+
+QString SystemSettingsPresenter::permissionsTitle() const
+{
+    return text(L10nKey::permissions);
+}
+
+QString SystemSettingsPresenter::permissionsIconName() const
+{
+    return QStringLiteral("lock.shield");
+}
+
+StatusLabel SystemSettingsPresenter::permissionLabel() const
+{
+    if (viewModel().inputMonitoringStatus() == InputMonitoringPermissionStatus::granted)
+        return {text(L10nKey::inputMonitoringIsGranted), QStringLiteral("checkmark.seal"),
+                SystemColors::green(theme().isDark)};
+    return {text(L10nKey::inputMonitoringIsRequired), QStringLiteral("exclamationmark.triangle"),
+            SystemColors::orange(theme().isDark)};
+}
+
+QString SystemSettingsPresenter::refreshTitle() const
+{
+    return text(L10nKey::refresh);
+}
+
+bool SystemSettingsPresenter::showsPermissionButtons() const
+{
+    return viewModel().inputMonitoringStatus() != InputMonitoringPermissionStatus::granted;
+}
+
+QString SystemSettingsPresenter::requestPermissionTitle() const
+{
+    return text(L10nKey::requestPermission);
+}
+
+QString SystemSettingsPresenter::openSystemSettingsTitle() const
+{
+    return text(L10nKey::openSystemSettings);
+}
+
+QString SystemSettingsPresenter::monitoringTitle() const
+{
+    return text(L10nKey::monitoring);
+}
+
+QString SystemSettingsPresenter::monitoringIconName() const
+{
+    return QStringLiteral("waveform.path");
+}
+
+StatusLabel SystemSettingsPresenter::monitoringLabel() const
+{
+    if (viewModel().isKeyboardMonitoring())
+        return {text(L10nKey::monitoringIsActive), QStringLiteral("waveform.path"), SystemColors::green(theme().isDark)};
+    return {text(L10nKey::monitoringIsInactive), QStringLiteral("waveform.path.badge.minus"), white(0.82)};
+}
+
+QString SystemSettingsPresenter::startupTitle() const
+{
+    return text(L10nKey::startup);
+}
+
+QString SystemSettingsPresenter::startupIconName() const
+{
+    return QStringLiteral("power");
+}
+
+QString SystemSettingsPresenter::launchAtLoginTitle() const
+{
+    return text(L10nKey::launchAtLogin);
+}
+
+bool SystemSettingsPresenter::launchAtLogin() const
+{
+    return settings().launchAtLogin;
+}
+
+StatusLabel SystemSettingsPresenter::launchAtLoginLabel() const
+{
+    switch (viewModel().launchAtLoginState()) {
+    case LaunchAtLoginState::enabled:
+        return {text(L10nKey::launchAtLoginEnabled), QStringLiteral("checkmark.circle"),
+                SystemColors::green(theme().isDark)};
+    case LaunchAtLoginState::requiresApproval:
+        return {text(L10nKey::launchAtLoginRequiresApproval), QStringLiteral("clock.badge.exclamationmark"),
+                SystemColors::orange(theme().isDark)};
+    case LaunchAtLoginState::disabled:
+        break;
+    }
+    return {text(L10nKey::launchAtLoginDisabled), QStringLiteral("xmark.circle"), white(0.8)};
+}
+
+QString SystemSettingsPresenter::behaviorTitle() const
+{
+    return text(L10nKey::behavior);
+}
+
+QString SystemSettingsPresenter::behaviorIconName() const
+{
+    return QStringLiteral("macwindow");
+}
+
+QString SystemSettingsPresenter::runInBackgroundTitle() const
+{
+    return text(L10nKey::runInBackgroundWhenWindowCloses);
+}
+
+bool SystemSettingsPresenter::runInBackground() const
+{
+    return settings().runInBackground;
+}
+
+QString SystemSettingsPresenter::quietHoursTitle() const
+{
+    return text(L10nKey::doNotDisturbSchedule);
+}
+
+QString SystemSettingsPresenter::quietHoursIconName() const
+{
+    return QStringLiteral("moon.zzz");
+}
+
+QString SystemSettingsPresenter::quietHoursDescription() const
+{
+    return text(L10nKey::doNotDisturbDescription);
+}
+
+QString SystemSettingsPresenter::quietHoursSwitchTitle() const
+{
+    return text(L10nKey::enableDoNotDisturb);
+}
+
+bool SystemSettingsPresenter::quietHoursEnabled() const
+{
+    return settings().isDoNotDisturbEnabled;
+}
+
+QString SystemSettingsPresenter::startTitle() const
+{
+    return text(L10nKey::doNotDisturbStart);
+}
+
+QString SystemSettingsPresenter::endTitle() const
+{
+    return text(L10nKey::doNotDisturbEnd);
+}
+
+int SystemSettingsPresenter::startHour() const
+{
+    return int(settings().doNotDisturbStartMinutes / 60);
+}
+
+int SystemSettingsPresenter::startMinute() const
+{
+    return int(settings().doNotDisturbStartMinutes % 60);
+}
+
+int SystemSettingsPresenter::endHour() const
+{
+    return int(settings().doNotDisturbEndMinutes / 60);
+}
+
+int SystemSettingsPresenter::endMinute() const
+{
+    return int(settings().doNotDisturbEndMinutes % 60);
+}
+
+bool SystemSettingsPresenter::twelveHourClock() const
+{
+    return settings().preferredLanguage != AppLanguage::chineseSimplified;
+}
+
+QString SystemSettingsPresenter::timeText(int minutes) const
+{
+    const QTime time(minutes / 60, minutes % 60);
+    if (settings().preferredLanguage == AppLanguage::chineseSimplified)
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China).toString(time, u"HH:mm");
+    return QLocale(QLocale::English, QLocale::UnitedStates).toString(time, u"h:mm AP");
+}
+
+QString SystemSettingsPresenter::quietHoursSummary() const
+{
+    const AppSettings &record = settings();
+    const bool active = record.isDoNotDisturbEnabled && viewModel().isDoNotDisturbActive(now());
+    const QString format = text(active ? L10nKey::doNotDisturbSummaryActiveFormat : L10nKey::doNotDisturbSummaryFormat);
+    // Each "%@" takes the next time, start first; a time never holds one itself.
+    QString summary;
+    const QStringList times{timeText(int(record.doNotDisturbStartMinutes)), timeText(int(record.doNotDisturbEndMinutes))};
+    qsizetype from = 0;
+    for (const QString &time : times) {
+        const qsizetype at = format.indexOf(u"%@", from);
+        if (at < 0)
+            break;
+        summary += format.mid(from, at - from) + time;
+        from = at + 2;
+    }
+    return summary + format.mid(from);
+}
+
+QColor SystemSettingsPresenter::quietHoursSummaryColor() const
+{
+    if (!settings().isDoNotDisturbEnabled)
+        return white(0.56);
+    return viewModel().isDoNotDisturbActive(now()) ? SystemColors::orange(theme().isDark) : white(0.82);
+}
+
+QString SystemSettingsPresenter::updateTitle() const
+{
+    return text(L10nKey::softwareUpdate);
+}
+
+QString SystemSettingsPresenter::updateIconName() const
+{
+    return QStringLiteral("arrow.triangle.2.circlepath");
+}
+
+QString SystemSettingsPresenter::updateDescription() const
+{
+    return text(L10nKey::softwareUpdateDescription);
+}
+
+QString SystemSettingsPresenter::checkForUpdatesTitle() const
+{
+    return text(L10nKey::checkForUpdates);
+}
+
+void SystemSettingsPresenter::refresh()
+{
+    viewModel().refreshSystemStates();
+}
+
+void SystemSettingsPresenter::requestPermission()
+{
+    viewModel().requestInputMonitoringPermission();
+}
+
+void SystemSettingsPresenter::openSystemSettings()
+{
+    viewModel().openInputMonitoringSettings();
+}
+
+void SystemSettingsPresenter::setLaunchAtLogin(bool on)
+{
+    AppSettings changed = settings();
+    changed.launchAtLogin = on;
+    viewModel().setSettings(changed);
+}
+
+void SystemSettingsPresenter::setRunInBackground(bool on)
+{
+    AppSettings changed = settings();
+    changed.runInBackground = on;
+    viewModel().setSettings(changed);
+}
+
+void SystemSettingsPresenter::setQuietHoursEnabled(bool on)
+{
+    updateSettings([on](AppSettings &record) { record.isDoNotDisturbEnabled = on; });
+}
+
+void SystemSettingsPresenter::setStartTime(int hour, int minute)
+{
+    updateSettings([hour, minute](AppSettings &record) {
+        record.doNotDisturbStartMinutes = minutesSinceMidnight(hour, minute);
+    });
+}
+
+void SystemSettingsPresenter::setEndTime(int hour, int minute)
+{
+    updateSettings([hour, minute](AppSettings &record) {
+        record.doNotDisturbEndMinutes = minutesSinceMidnight(hour, minute);
+    });
+}
+
+void SystemSettingsPresenter::checkForUpdates()
+{
+    if (updateCheck)
+        updateCheck();
+}
