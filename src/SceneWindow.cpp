@@ -3,6 +3,7 @@
 #include "UI/Shared/Presenter.h"
 #include "UI/Shared/QmlEngineSetup.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlIncubator>
@@ -103,11 +104,7 @@ void SceneWindow::contentReady()
     const auto fit = [item, shown = window.get()] { item->setSize(shown->size()); };
     connect(window.get(), &QWindow::widthChanged, item, fit);
     connect(window.get(), &QWindow::heightChanged, item, fit);
-    connect(window.get(), &QQuickWindow::closing, this, [this] {
-        // The window is hidden by now; its content goes on a later turn, outside
-        // the signal of the window it belongs to.
-        QMetaObject::invokeMethod(this, &SceneWindow::close, Qt::QueuedConnection);
-    });
+    window->installEventFilter(this);
 
     if (lastGeometry.isValid()) {
         window->setGeometry(lastGeometry);
@@ -126,6 +123,15 @@ void SceneWindow::contentReady()
     shown->raise();
     shown->requestActivate();
     emit opened(shown);
+}
+
+bool SceneWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window hides once the event is handled; its content goes on a later turn,
+    // outside the window's own event.
+    if (event->type() == QEvent::Close && opening && watched == opening->window.get())
+        QMetaObject::invokeMethod(this, &SceneWindow::close, Qt::QueuedConnection);
+    return false;
 }
 
 void SceneWindow::close()

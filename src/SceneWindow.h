@@ -47,6 +47,9 @@ signals:
     // The window of a new opening has just been shown.
     void opened(QQuickWindow *window);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     struct Opening;
     class Incubator;

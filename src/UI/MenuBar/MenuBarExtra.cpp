@@ -53,10 +53,10 @@ QList<StatusMenuEntry> MenuBarExtra::menuEntries(QList<std::optional<Entry>> &or
     };
     add(Entry::checkForUpdates, {StatusMenuEntry::Kind::action, text(L10nKey::checkForUpdates)});
     add(Entry::settings, {StatusMenuEntry::Kind::action, text(L10nKey::settings) + QStringLiteral("…")});
-    add(std::nullopt, {StatusMenuEntry::Kind::separator});
+    add(std::nullopt, {StatusMenuEntry::Kind::separator, {}});
     add(Entry::showMainWindow, {StatusMenuEntry::Kind::action, text(L10nKey::showMainWindow)});
     add(Entry::sounds, {StatusMenuEntry::Kind::toggle, text(L10nKey::enableSound), settings.isSoundEnabled});
-    add(std::nullopt, {StatusMenuEntry::Kind::separator});
+    add(std::nullopt, {StatusMenuEntry::Kind::separator, {}});
     add(Entry::quit, {StatusMenuEntry::Kind::action, text(L10nKey::quitApp)});
     return entries;
 }

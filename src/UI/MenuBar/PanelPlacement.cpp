@@ -23,7 +23,11 @@ QPoint place(const QRect &anchor, QSize panel, const QRect &available)
     const int toBottom = available.bottom() - centre.y();
 
     QPoint corner;
-    if (std::min(toLeft, toRight) < std::min(toTop, toBottom)) {
+    // Trays sit in bars along an edge, mostly the top or the bottom one; an icon
+    // in a corner belongs to those.
+    const bool nearTopOrBottom = std::min(toTop, toBottom) <= edgeBar;
+    const bool nearSide = std::min(toLeft, toRight) <= edgeBar;
+    if (nearSide && !nearTopOrBottom) {
         // A tray along a side edge: beside the icon, centred on it.
         corner.setX(toLeft <= toRight ? anchor.right() + 1 + gap : anchor.left() - gap - panel.width());
         corner.setY(centre.y() - panel.height() / 2);

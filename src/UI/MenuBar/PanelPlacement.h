@@ -11,6 +11,8 @@ namespace PanelPlacement {
 
 // The space between the icon and the panel.
 inline constexpr int gap = 6;
+// How far from its edge the middle of an icon in a bar along that edge may be.
+inline constexpr int edgeBar = 64;
 
 // The panel's top-left corner for an icon at anchor (a point's rectangle when the
 // tray does not say where its icon is).
