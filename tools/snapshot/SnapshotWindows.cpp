@@ -9,6 +9,12 @@ const QList<SnapshotWindow> &snapshotWindows()
     using enum SnapshotWindow::Background;
     static const QList<SnapshotWindow> windows{
         {u"styles"_qs, QUrl(u"qrc:/snapshot/StyleGallery.qml"_qs), u"Presenter"_qs, {900, 620}, {0.01, 0.01}, theme},
+        {u"panel"_qs, QmlEngineSetup::viewUrl(u"UI/MenuBar/MenuBarContentView.qml"), u"MenuBarContentPresenter"_qs,
+         {344, 0}, {0.003, 0.003}, theme},
+        {u"settings-sound"_qs, QmlEngineSetup::viewUrl(u"UI/Settings/SettingsView.qml"), u"SettingsPresenter"_qs,
+         {660, 460}, {0.5, 0.005}, glass},
+        {u"settings-system"_qs, QmlEngineSetup::viewUrl(u"UI/Settings/SettingsView.qml"), u"SettingsPresenter"_qs,
+         {660, 1080}, {0.5, 0.005}, glass, {{u"openingTab"_qs, u"system"_qs}}},
     };
     return windows;
 }

@@ -2,14 +2,16 @@ import QtQuick
 import Thrumwicks
 
 // The inset of the System tab: its content padded 10 on a faint rounded panel
-// with a hairline.
+// with a hairline. It hugs its content unless given a width; a content that
+// wraps takes no more than the width there is.
 Item {
     id: inset
 
     default property alias content: body.data
+    // The widest the inset may be.
+    property real availableWidth: parent ? parent.width : 0
 
-    width: parent ? parent.width : implicitWidth
-    implicitWidth: body.childrenRect.width + 20
+    implicitWidth: Math.min(body.childrenRect.width + 20, availableWidth)
     implicitHeight: body.childrenRect.height + 20
 
     Rectangle {

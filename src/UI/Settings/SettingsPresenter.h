@@ -17,13 +17,15 @@ class SettingsPresenter : public Presenter {
     Q_PROPERTY(QString soundTabIconName READ soundTabIconName CONSTANT)
     Q_PROPERTY(QString systemTabTitle READ systemTabTitle NOTIFY changed)
     Q_PROPERTY(QString systemTabIconName READ systemTabIconName CONSTANT)
+    // The page shown: 0 Sound, 1 System.
     Q_PROPERTY(int selectedTab READ selectedTab NOTIFY changed)
+    Q_PROPERTY(bool soundTabSelected READ soundTabSelected NOTIFY changed)
+    Q_PROPERTY(bool systemTabSelected READ systemTabSelected NOTIFY changed)
     Q_PROPERTY(SoundSettingsPresenter *sound READ sound CONSTANT)
     Q_PROPERTY(SystemSettingsPresenter *system READ system CONSTANT)
 
 public:
     enum Tab { soundTab, systemTab };
-    Q_ENUM(Tab)
 
     Q_INVOKABLE explicit SettingsPresenter(PresenterContext *context);
 
@@ -35,12 +37,16 @@ public:
     QString systemTabTitle() const;
     QString systemTabIconName() const;
     int selectedTab() const { return tab; }
+    bool soundTabSelected() const { return tab == soundTab; }
+    bool systemTabSelected() const { return tab == systemTab; }
     SoundSettingsPresenter *sound() { return &soundPresenter; }
     SystemSettingsPresenter *system() { return &systemPresenter; }
 
     // The window was shown.
     Q_INVOKABLE void appeared();
-    Q_INVOKABLE void selectTab(int index);
+    Q_INVOKABLE void showSoundTab() { selectTab(soundTab); }
+    Q_INVOKABLE void showSystemTab() { selectTab(systemTab); }
+    void selectTab(int index);
 
 private:
     SoundSettingsPresenter soundPresenter;

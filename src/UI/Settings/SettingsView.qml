@@ -7,9 +7,15 @@ Item {
     id: root
 
     required property SettingsPresenter presenter
+    // The tab shown first, "sound" or "system".
+    property string openingTab: "sound"
 
     implicitWidth: 620
     implicitHeight: 420
+    Component.onCompleted: {
+        if (openingTab === "system")
+            presenter.showSystemTab()
+    }
 
     GlassBackgroundView {
         anchors.fill: parent
@@ -31,18 +37,18 @@ Item {
                 objectName: "soundTab"
                 text: root.presenter.soundTabTitle
                 iconName: root.presenter.soundTabIconName
-                selected: root.presenter.selectedTab === SettingsPresenter.soundTab
+                selected: root.presenter.soundTabSelected
                 KeyNavigation.right: systemTabButton
-                onClicked: root.presenter.selectTab(SettingsPresenter.soundTab)
+                onClicked: root.presenter.showSoundTab()
             }
             SettingsTabButton {
                 id: systemTabButton
                 objectName: "systemTab"
                 text: root.presenter.systemTabTitle
                 iconName: root.presenter.systemTabIconName
-                selected: root.presenter.selectedTab === SettingsPresenter.systemTab
+                selected: root.presenter.systemTabSelected
                 KeyNavigation.left: soundTabButton
-                onClicked: root.presenter.selectTab(SettingsPresenter.systemTab)
+                onClicked: root.presenter.showSystemTab()
             }
         }
 

@@ -147,8 +147,9 @@ SettingsScrollPage {
                 }
             }
             SettingsInset {
+                id: summaryInset
                 Text {
-                    width: parent.width
+                    width: Math.min(implicitWidth, summaryInset.availableWidth - 20)
                     text: page.presenter.quietHoursSummary
                     color: page.presenter.quietHoursSummaryColor
                     font.pixelSize: Typography.caption
