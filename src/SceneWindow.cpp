@@ -101,6 +101,8 @@ void SceneWindow::contentReady()
     window->setTitle(title);
     window->setMinimumSize(scene.minimumSize);
     item->setParentItem(window->contentItem());
+    // The view's own focus choice takes effect once it sits in the window.
+    item->forceActiveFocus();
     const auto fit = [item, shown = window.get()] { item->setSize(shown->size()); };
     connect(window.get(), &QWindow::widthChanged, item, fit);
     connect(window.get(), &QWindow::heightChanged, item, fit);

@@ -117,7 +117,11 @@ void MenuBarPanel::contentReady()
     panelWindow = std::make_unique<QQuickWindow>();
     panelWindow->setFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     panelWindow->setProperty(SystemSharedApplication::trayPanelProperty, true);
+    // Never shown on screen, but named for whatever lists the windows.
+    panelWindow->setTitle(presenter->appName());
     item->setParentItem(panelWindow->contentItem());
+    // The view's own focus choice takes effect once it sits in the window.
+    item->forceActiveFocus();
     connect(item, &QQuickItem::implicitWidthChanged, this, &MenuBarPanel::place);
     connect(item, &QQuickItem::implicitHeightChanged, this, &MenuBarPanel::place);
     connect(panelWindow.get(), &QWindow::activeChanged, this, [this] {
