@@ -9,9 +9,9 @@
 #include <memory>
 
 // Hands the key code of every key-down on the system to one handler, through
-// KeyTapBridge. While listening it also swallows the key presses in the
-// application's own windows that no text input takes. A start that cannot listen
-// leaves it idle and reports nothing.
+// KeyTapBridge. While listening it also keeps a local key monitor on the
+// application's own windows, which lets their keys through. A start that cannot
+// listen leaves it idle and reports nothing.
 class GlobalKeyboardMonitorService final : public KeyboardMonitoringServicing {
 public:
     // Makes a tap calling the callback; none when it cannot listen.

@@ -147,10 +147,9 @@ private slots:
         QCOMPARE(received, QList<qint64>{49});
     }
 
-    // The tap hears every key; the window gets none while listening, and all again
-    // once stopped. X delivers the window's keys in order, so when the last one is
-    // in, the earlier ones were dealt with.
-    void ownWindowKeysAreSwallowedButHeard()
+    // The tap hears every key, and the window gets its keys while listening and
+    // after. X delivers the window's keys in order.
+    void ownWindowKeysArriveAndAreHeard()
     {
         KeyWindow window;
         window.show();
@@ -161,10 +160,11 @@ private slots:
         listen();
         QVERIFY(pressKey(QStringLiteral("a")));
         QTRY_COMPARE(received, QList<qint64>{0});
+        QTRY_COMPARE(window.keys, QList<int>{Qt::Key_A});
 
         service->stopListening();
         QVERIFY(pressKey(QStringLiteral("b")));
-        QTRY_COMPARE(window.keys, QList<int>{Qt::Key_B});
+        QTRY_COMPARE(window.keys, (QList<int>{Qt::Key_A, Qt::Key_B}));
     }
 
 private:
