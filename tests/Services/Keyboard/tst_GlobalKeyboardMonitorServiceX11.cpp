@@ -1,3 +1,5 @@
+#include "Platform/KeyEvents/SessionKeyEventTap.h"
+#include "Platform/SessionLock/FakeSessionLock.h"
 #include "Services/Keyboard/GlobalKeyboardMonitorService.h"
 #include "Services/Keyboard/KeyTapBridge.h"
 
@@ -145,6 +147,31 @@ private slots:
         QVERIFY(pressKey(QStringLiteral("Tab")));
         QTRY_COMPARE(later, QList<qint64>{48});
         QCOMPARE(received, QList<qint64>{49});
+    }
+
+    // A key held down when the screen locks repeats no more, and after the unlock
+    // only keys pressed anew sound.
+    void lockStopsAHeldKey()
+    {
+        FakeSessionLock lock;
+        service = std::make_unique<GlobalKeyboardMonitorService>(createSessionKeyEventTap, LocalKeyMonitor::add,
+                                                                 &lock);
+        listen();
+        QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("space")}));
+        QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 2, 5000);
+        lock.setLocked(true);
+        const qsizetype atLock = received.size();
+        QVERIFY(pressKey(QStringLiteral("Return")));
+        QTest::qWait(500);
+        QCOMPARE(received.size(), atLock);
+
+        lock.setLocked(false);
+        QTest::qWait(500);
+        QCOMPARE(received.size(), atLock);
+        QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("space")}));
+        QVERIFY(pressKey(QStringLiteral("Tab")));
+        QTRY_COMPARE(received.size(), atLock + 1);
+        QCOMPARE(received.last(), qint64(48));
     }
 
     // The tap hears every key, and the window gets its keys while listening and
