@@ -1,8 +1,9 @@
 #include "Services/Keyboard/GlobalKeyboardMonitorService.h"
 
+#include "../../XdoTool.h"
+
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QProcess>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -10,20 +11,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// Sends keys to the test's X server as the user's keyboard would.
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
-
-bool pressKey(const QString &key)
-{
-    return xdotool({QStringLiteral("key"), key});
-}
 
 const char twoButtons[] = R"(
 import QtQuick

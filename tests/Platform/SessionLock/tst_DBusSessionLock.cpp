@@ -122,18 +122,23 @@ private:
         return std::make_unique<DBusSessionLock>(lockSystemBus(), lockSessionBus());
     }
 
+    // Offered again after it was withdrawn, the service keeps its objects.
     void offerLogin()
     {
         QDBusConnection bus = loginBus();
-        QVERIFY(bus.registerObject(loginPath, &manager, QDBusConnection::ExportAllSlots));
-        QVERIFY(bus.registerVirtualObject(sessionPath, &session));
+        if (!bus.objectRegisteredAt(loginPath)) {
+            QVERIFY(bus.registerObject(loginPath, &manager, QDBusConnection::ExportAllSlots));
+            QVERIFY(bus.registerVirtualObject(sessionPath, &session));
+        }
         QVERIFY(bus.registerService(loginService));
     }
     void offerScreenSaver()
     {
         QDBusConnection bus = screenSaverBus();
-        QVERIFY(bus.registerObject(screenSaverPath, &screenSaver,
-                                   QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        if (!bus.objectRegisteredAt(screenSaverPath)) {
+            QVERIFY(bus.registerObject(screenSaverPath, &screenSaver,
+                                       QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals));
+        }
         QVERIFY(bus.registerService(screenSaverService));
     }
 
@@ -314,16 +319,31 @@ private slots:
         QTRY_VERIFY(!lock->isLocked());
     }
 
-    void forgetsAServiceThatLeaves()
+    // One that leaves can no longer hold the lock; when it comes back it is asked again.
+    void forgetsAServiceWhileItIsGone_data()
     {
-        offerScreenSaver();
+        QTest::addColumn<bool>("login");
+        QTest::newRow("logind") << true;
+        QTest::newRow("screen saver") << false;
+    }
+
+    void forgetsAServiceWhileItIsGone()
+    {
+        QFETCH(bool, login);
+        session.locked = login;
+        screenSaver.active = !login;
+        const auto offer = [&] { login ? offerLogin() : offerScreenSaver(); };
+        offer();
         const auto lock = makeLock();
-        QTRY_COMPARE_WITH_TIMEOUT(screenSaver.reads, 1, 5000);
-        screenSaver.setActive(true);
         QTRY_VERIFY(lock->isLocked());
 
-        QVERIFY(screenSaverBus().unregisterService(screenSaverService));
+        if (login)
+            QVERIFY(loginBus().unregisterService(loginService));
+        else
+            QVERIFY(screenSaverBus().unregisterService(screenSaverService));
         QTRY_VERIFY(!lock->isLocked());
+        offer();
+        QTRY_VERIFY(lock->isLocked());
     }
 
     // The lock held by the bus that stays is followed as before.

@@ -3,26 +3,13 @@
 #include "Services/Keyboard/GlobalKeyboardMonitorService.h"
 #include "Services/Keyboard/KeyTapBridge.h"
 
+#include "../../XdoTool.h"
+
 #include <QKeyEvent>
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
 namespace {
-
-// Sends keys to the test's X server as any other client's keys arrive.
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
-
-bool pressKey(const QString &key)
-{
-    return xdotool({QStringLiteral("key"), key});
-}
 
 class KeyWindow : public QWindow {
 public:
