@@ -27,7 +27,8 @@ UpdateController::UpdateController(Options options, std::unique_ptr<WorkspaceOpe
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         connect(this, &UpdateController::resultOffered, this,
                 [this](const UpdateCheckResult &result) {
-                    showUpdateAlert(result, this, [this](const QUrl &page) { this->opener->open(page); });
+                    showUpdateAlert(result, this->options.alertLanguageTag, this,
+                                    [this](const QUrl &page) { this->opener->open(page); });
                 });
     }
 }

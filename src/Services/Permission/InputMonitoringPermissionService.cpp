@@ -1,5 +1,6 @@
 #include "Services/Permission/InputMonitoringPermissionService.h"
 
+#include "Core/Localization/AppLanguage.h"
 #include "Platform/ListenEventAccess/LinuxListenEventAccess.h"
 #include "Platform/WorkspaceOpener/LinuxWorkspaceOpener.h"
 #include "Platform/WorkspaceOpener/SystemSettingsTargets.h"
@@ -8,7 +9,8 @@
 #include <QUrl>
 
 InputMonitoringPermissionService::InputMonitoringPermissionService()
-    : InputMonitoringPermissionService(std::make_unique<LinuxListenEventAccess>(), std::make_unique<LinuxWorkspaceOpener>())
+    : InputMonitoringPermissionService(std::make_unique<LinuxListenEventAccess>(),
+                                       std::make_unique<LinuxWorkspaceOpener>(rawValue(systemDefaultAppLanguage())))
 {
 }
 

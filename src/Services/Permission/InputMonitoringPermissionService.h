@@ -11,7 +11,8 @@ class WorkspaceOpener;
 // to where the access is granted.
 class InputMonitoringPermissionService final : public InputMonitoringPermissionServicing {
 public:
-    // The session's real access layer and the desktop's opener.
+    // The session's real access layer and the desktop's opener, with the help page
+    // in the system's language.
     InputMonitoringPermissionService();
     InputMonitoringPermissionService(std::unique_ptr<ListenEventAccess> access, std::unique_ptr<WorkspaceOpener> opener);
     ~InputMonitoringPermissionService() override;
