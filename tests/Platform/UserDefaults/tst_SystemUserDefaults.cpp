@@ -2,9 +2,11 @@
 
 #include "../../TestSession.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
@@ -144,6 +146,28 @@ private slots:
         QCOMPARE(SystemUserDefaults().data(QStringLiteral("volume")), QByteArray("200"));
         const int writes = replacements.count();
         QVERIFY2(writes >= 1 && writes <= 2, qPrintable(QString::number(writes)));
+    }
+
+    // A file that cannot be read counts as an unreadable entry, so that the settings say
+    // so; writes to it fail, which is said once until one succeeds again.
+    void unreadableFileIsReportedNotReplaced()
+    {
+        QFile::remove(settingsFile());
+        QVERIFY(QDir().mkdir(settingsFile()));
+        {
+            SystemUserDefaults defaults;
+            QVERIFY(defaults.contains(QStringLiteral("thrumwicks.app.settings.v1")));
+            QCOMPARE(defaults.data(QStringLiteral("thrumwicks.app.settings.v1")), std::nullopt);
+
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The settings could not be saved to ") + settingsFile()));
+            defaults.setData(QStringLiteral("volume"), QByteArray("1"));
+            defaults.synchronize();
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+            defaults.setData(QStringLiteral("volume"), QByteArray("2"));
+            defaults.synchronize();
+        }
+        QVERIFY(QFileInfo(settingsFile()).isDir());
+        QVERIFY(QDir().rmdir(settingsFile()));
     }
 
     void standardIsOneStore()
