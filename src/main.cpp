@@ -19,8 +19,12 @@ int main(int argc, char *argv[])
 
     // A second process would sound every key twice; it hands over to the first and ends.
     SingleInstance instance;
-    if (!instance.claim())
+    if (instance.claim() == SingleInstance::Claim::anotherInstanceRuns) {
+        // The running one hears of it through anotherInstanceStarted; once there are
+        // windows, it brings its main window forward and this line says so too.
+        qInfo("Thrumwicks is already running.");
         return 0;
+    }
 
     AppDelegateBridge delegate;
     sharedApplication.setDelegate(&delegate);
