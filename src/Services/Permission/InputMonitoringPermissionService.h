@@ -3,6 +3,7 @@
 #include "Services/Permission/InputMonitoringPermissionServicing.h"
 
 #include <memory>
+#include <optional>
 
 class ListenEventAccess;
 class WorkspaceOpener;
@@ -17,6 +18,7 @@ public:
     InputMonitoringPermissionService(std::unique_ptr<ListenEventAccess> access, std::unique_ptr<WorkspaceOpener> opener);
     ~InputMonitoringPermissionService() override;
 
+    // A change to denied is said on stderr (thrumwicks.keys).
     InputMonitoringPermissionStatus currentStatus() override;
     // The answer shows only in a later currentStatus(); privileges are never raised.
     void requestAccess() override;
@@ -26,4 +28,5 @@ public:
 private:
     std::unique_ptr<ListenEventAccess> access;
     std::unique_ptr<WorkspaceOpener> opener;
+    std::optional<bool> lastAnswer;
 };
