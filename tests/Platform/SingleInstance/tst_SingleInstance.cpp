@@ -22,7 +22,8 @@ namespace {
 // Sets an environment variable for one scope, or unsets it with a null value.
 class ScopedEnvironment {
 public:
-    ScopedEnvironment(const char *name, const QByteArray &value) : name(name), saved(qgetenv(name)), wasSet(qEnvironmentVariableIsSet(name))
+    ScopedEnvironment(const char *name, const QByteArray &value)
+        : name(name), saved(qgetenv(name)), wasSet(qEnvironmentVariableIsSet(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -49,6 +50,20 @@ bool listenAt(QLocalServer &server, const QString &path)
     QLocalServer::removeServer(path);
     server.setSocketOptions(QLocalServer::WorldAccessOption);
     return server.listen(path);
+}
+
+mode_t permissions(const QString &path)
+{
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & 07777;
+}
+
+// A private directory of another user, as only root can make one.
+bool makeAnotherUsersDirectory(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::mkdir(name.constData(), 0700) == 0 && ::chown(name.constData(), 65534, 65534) == 0;
 }
 
 } // namespace
@@ -132,11 +147,12 @@ private slots:
         if (!runtimeDirectoryMode.isNull())
             QCOMPARE(::chmod(QFile::encodeName(runtime.path()).constData(), runtimeDirectoryMode.toUInt(nullptr, 8)), 0);
         const ScopedEnvironment tmpdir("TMPDIR", temporary.path().toLocal8Bit());
-        const ScopedEnvironment xdg("XDG_RUNTIME_DIR", runtimeDirectoryMode.isNull() ? QByteArray() : runtime.path().toLocal8Bit());
+        const ScopedEnvironment xdg("XDG_RUNTIME_DIR",
+                                    runtimeDirectoryMode.isNull() ? QByteArray() : runtime.path().toLocal8Bit());
 
         const QString own = ownDirectoryIn(temporary);
         QCOMPARE(SingleInstance::privateDirectory(), std::optional(own));
-        QCOMPARE(QFileInfo(own).permissions() & 0x7777, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser);
+        QCOMPARE(permissions(own), mode_t(0700));
         QCOMPARE(SingleInstance::defaultServerName(), std::optional(own + QStringLiteral("/thrumwicks.socket")));
 
         // Found again as made, it is used again.
@@ -154,9 +170,8 @@ private slots:
         if (::geteuid() != 0)
             QSKIP("giving a directory to another user needs root");
         QTemporaryDir temporary;
-        const QByteArray qtRuntime = QFile::encodeName(temporary.filePath(QStringLiteral("runtime-%1").arg(QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name))));
-        QCOMPARE(::mkdir(qtRuntime.constData(), 0700), 0);
-        QCOMPARE(::chown(qtRuntime.constData(), 65534, 65534), 0);
+        const QString userName = QString::fromLocal8Bit(::getpwuid(::geteuid())->pw_name);
+        QVERIFY(makeAnotherUsersDirectory(temporary.filePath(QStringLiteral("runtime-") + userName)));
         const ScopedEnvironment tmpdir("TMPDIR", temporary.path().toLocal8Bit());
         const ScopedEnvironment xdg("XDG_RUNTIME_DIR", QByteArray());
         QLocalServer squatter;
@@ -193,8 +208,7 @@ private slots:
         } else {
             if (::geteuid() != 0)
                 QSKIP("giving a directory to another user needs root");
-            QCOMPARE(::mkdir(ownPath.constData(), 0700), 0);
-            QCOMPARE(::chown(ownPath.constData(), 65534, 65534), 0);
+            QVERIFY(makeAnotherUsersDirectory(own));
         }
         const ScopedEnvironment tmpdir("TMPDIR", temporary.path().toLocal8Bit());
         const ScopedEnvironment xdg("XDG_RUNTIME_DIR", QByteArray());

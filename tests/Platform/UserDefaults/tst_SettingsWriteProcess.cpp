@@ -1,5 +1,6 @@
 // The settings store in a process of its own (settings_write_probe), ended the ways
 // a session ends it.
+#include "../../ProbeOutput.h"
 #include "../../TestSession.h"
 #include "SettingsRecord.h"
 
@@ -28,14 +29,6 @@ class SettingsWriteProcessTest : public QObject {
         return SettingsRecord::number(settings.value(SettingsRecord::key).toByteArray());
     }
 
-    static bool readLine(QProcess &process, const QByteArray &expected)
-    {
-        while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(10000))
-                return false;
-        }
-        return process.readLine().trimmed() == expected;
-    }
 
 private slots:
     void initTestCase()
@@ -53,14 +46,14 @@ private slots:
         probe.start(QStringLiteral(SETTINGS_WRITE_PROBE), {});
         QVERIFY(probe.waitForStarted());
         probe.write("set 1\n");
-        QVERIFY(readLine(probe, "set 1"));
+        QVERIFY(nextLineIs(probe, "set 1"));
         QTRY_COMPARE_WITH_TIMEOUT(storedRecord(), std::optional(1), 10000);
 
         QLockFile diskBusy(settingsFile() + QStringLiteral(".lock"));
         QVERIFY(diskBusy.tryLock());
         probe.write("set 2\nset 3\n");
-        QVERIFY(readLine(probe, "set 2"));
-        QVERIFY(readLine(probe, "set 3"));
+        QVERIFY(nextLineIs(probe, "set 2"));
+        QVERIFY(nextLineIs(probe, "set 3"));
         ::kill(probe.processId(), SIGTERM);
         diskBusy.unlock();
 
@@ -78,7 +71,7 @@ private slots:
             probe.start(QStringLiteral(SETTINGS_WRITE_PROBE), {});
             QVERIFY(probe.waitForStarted());
             probe.write("flood\n");
-            QVERIFY(readLine(probe, "flooding"));
+            QVERIFY(nextLineIs(probe, "flooding"));
             QTest::qWait(QRandomGenerator::global()->bounded(50, 400));
             probe.kill();
             QVERIFY(probe.waitForFinished(10000));
