@@ -1,6 +1,7 @@
 #include "Platform/SingleInstance/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
 

@@ -87,7 +87,7 @@ void SystemUserDefaults::writeLoop()
         lock.unlock();
         const bool succeeded = write(batch);
         if (!succeeded && !failureReported)
-            qCWarning(settingsLog).noquote() << "The settings could not be saved to" << filePath;
+            qCWarning(settingsLog).noquote().nospace() << "The settings could not be saved to " << filePath << '.';
         failureReported = !succeeded;
         lock.lock();
         changesWritten = covered;

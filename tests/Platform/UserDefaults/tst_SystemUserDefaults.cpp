@@ -159,7 +159,7 @@ private slots:
             QVERIFY(defaults.contains(QStringLiteral("thrumwicks.app.settings.v1")));
             QCOMPARE(defaults.data(QStringLiteral("thrumwicks.app.settings.v1")), std::nullopt);
 
-            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The settings could not be saved to ") + settingsFile()));
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The settings could not be saved to %1.").arg(settingsFile())));
             defaults.setData(QStringLiteral("volume"), QByteArray("1"));
             defaults.synchronize();
             QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
