@@ -1,12 +1,15 @@
 // A tiny program for the settings-write tests: the standard settings store behind
 // the session-quit handler, as in the application. Reads commands on stdin:
 //   set N    stores record N, then prints "set N"
+//   quit     the session manager's end of session
+//   exit     the application's own quit
 //   flood    stores records 1, 2, 3, ... without end, printing "flooding" first
 #include "Platform/SharedApplication/SessionQuitHandler.h"
 #include "Platform/UserDefaults/UserDefaults.h"
 #include "SettingsRecord.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QSocketNotifier>
 
 #include <cstdio>
@@ -34,6 +37,11 @@ int main(int argc, char *argv[])
                 defaults.setData(SettingsRecord::key, SettingsRecord::make(number));
                 std::printf("set %d\n", number);
                 std::fflush(stdout);
+            } else if (words.value(0) == "quit") {
+                QEvent quit(QEvent::Quit);
+                QCoreApplication::sendEvent(&application, &quit);
+            } else if (words.value(0) == "exit") {
+                QCoreApplication::exit(0);
             } else if (words.value(0) == "flood") {
                 std::puts("flooding");
                 std::fflush(stdout);

@@ -39,9 +39,17 @@ private slots:
     void init() { QFile::remove(settingsFile()); }
 
     // The disk is held up while the quit comes: the process still writes the newest
-    // record before it ends.
-    void sigtermWritesWhatIsPending()
+    // record before it ends, however it is asked to.
+    void quitWritesWhatIsPending_data()
     {
+        QTest::addColumn<QByteArray>("command");
+        QTest::newRow("SIGTERM") << QByteArray();
+        QTest::newRow("end of session") << QByteArray("quit\n");
+        QTest::newRow("own quit") << QByteArray("exit\n");
+    }
+    void quitWritesWhatIsPending()
+    {
+        QFETCH(QByteArray, command);
         QProcess probe;
         probe.start(QStringLiteral(SETTINGS_WRITE_PROBE), {});
         QVERIFY(probe.waitForStarted());
@@ -54,7 +62,10 @@ private slots:
         probe.write("set 2\nset 3\n");
         QVERIFY(nextLineIs(probe, "set 2"));
         QVERIFY(nextLineIs(probe, "set 3"));
-        ::kill(probe.processId(), SIGTERM);
+        if (command.isEmpty())
+            ::kill(probe.processId(), SIGTERM);
+        else
+            probe.write(command);
         diskBusy.unlock();
 
         QVERIFY(probe.waitForFinished(10000));
