@@ -131,9 +131,9 @@ private slots:
         DesktopPortalAppearance appearance(
             QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none")));
         QCOMPARE(appearance.colorScheme(), ColorScheme::light);
-        appearance.apply(AppAppearance::dark);
+        appearance.apply(AppearanceMode::dark);
         QCOMPARE(appearance.colorScheme(), ColorScheme::dark);
-        appearance.apply(AppAppearance::system);
+        appearance.apply(AppearanceMode::followDesktop);
         QCOMPARE(appearance.colorScheme(), ColorScheme::light);
     }
 
@@ -201,13 +201,13 @@ private slots:
         DesktopPortalAppearance appearance(client());
         QTRY_COMPARE(appearance.colorScheme(), ColorScheme::dark);
 
-        appearance.apply(AppAppearance::light);
+        appearance.apply(AppearanceMode::light);
         QCOMPARE(appearance.colorScheme(), ColorScheme::light);
-        appearance.apply(AppAppearance::dark);
+        appearance.apply(AppearanceMode::dark);
         portal.change(colorSchemeKey, 0);
         roundTrip();
         QCOMPARE(appearance.colorScheme(), ColorScheme::dark);
-        appearance.apply(AppAppearance::system);
+        appearance.apply(AppearanceMode::followDesktop);
         QCOMPARE(appearance.colorScheme(), ColorScheme::light);
     }
 
@@ -215,12 +215,12 @@ private slots:
     {
         FakeApplicationAppearance appearance;
         QSignalSpy changes(&appearance, &ApplicationAppearance::colorSchemeChanged);
-        appearance.apply(AppAppearance::light);
+        appearance.apply(AppearanceMode::light);
         appearance.setDesktopColorScheme(ColorScheme::dark);
         QCOMPARE(changes.size(), 0);
-        appearance.apply(AppAppearance::system);
+        appearance.apply(AppearanceMode::followDesktop);
         QCOMPARE(changes.size(), 1);
-        appearance.apply(AppAppearance::dark);
+        appearance.apply(AppearanceMode::dark);
         QCOMPARE(changes.size(), 1);
     }
 };
