@@ -5,6 +5,7 @@
 #include "Platform/SingleInstance/SingleInstance.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -234,6 +235,17 @@ void clickCentre(const XWindows::Window &window, int button = 1)
     xdotool({"mousemove", QString::number(centre.x()), QString::number(centre.y()), "click", QString::number(button)});
 }
 
+// The program, ended by force if a failed check leaves it running.
+struct Program : QProcess {
+    ~Program() override
+    {
+        if (state() != NotRunning) {
+            kill();
+            waitForFinished();
+        }
+    }
+};
+
 } // namespace
 
 class WindowsEndToEndTest : public QObject {
@@ -264,12 +276,19 @@ private:
         AudioTestSupport::MonitorRecording recording(path);
         if (!recording.start())
             return false;
+        QTest::qWait(1000);
+        QElapsedTimer sinceFirstKey;
+        sinceFirstKey.start();
         xdotool(QStringList{"key", "--delay", "400"} + keys);
         // The stream that was corked may lose the head of its first sound in the
         // monitor, never the whole of the second.
         QTest::qWait(1000);
         const std::vector<float> samples = recording.stop();
-        return AudioTestSupport::firstAbove(samples, silence) >= 0;
+        // A capture ends now, but its head may hold what the sink played before it
+        // began: only the time since the first key, counted back from the end, is judged.
+        const std::size_t judged = std::size_t(sinceFirstKey.elapsed() + 100) * AudioTestSupport::sampleRate / 1000;
+        const std::size_t from = samples.size() > judged ? samples.size() - judged : 0;
+        return AudioTestSupport::firstAbove(samples, silence, from) >= 0;
     }
 
     bool soundsStored(bool on)
@@ -296,7 +315,7 @@ private slots:
     void thePanelSwitchesSoundsAndTheMenuQuits()
     {
         storeSettings(settingsRecord());
-        QProcess program;
+        Program program;
         QVERIFY(startProgram(program));
         QVERIFY2(waitFor([this] { return windows.mainWindow().has_value(); }, startBudget), "the main window opens");
         QVERIFY2(waitFor([this] { return windows.trayIcon().has_value(); }), "the tray shows the icon");
@@ -329,17 +348,17 @@ private slots:
     void aSecondStartBringsTheMainWindowForward()
     {
         storeSettings(settingsRecord());
-        QProcess program;
+        Program program;
         QVERIFY(startProgram(program));
         QVERIFY(waitFor([this] { return windows.mainWindow().has_value(); }, startBudget));
-        QVERIFY(waitFor([] { return QFileInfo::exists(SingleInstance::defaultServerName()); }));
+        QVERIFY(waitFor([] { return QFileInfo::exists(SingleInstance::defaultServerName().value_or(QString())); }));
 
         windows.close(*windows.mainWindow());
         QVERIFY2(waitFor([this] { return !windows.mainWindow().has_value(); }), "closing hides the window");
         QTest::qWait(300);
         QCOMPARE(program.state(), QProcess::Running);
 
-        QProcess second;
+        Program second;
         QVERIFY(startProgram(second));
         QVERIFY2(endsWithStatusZero(second), "the second start hands over and ends");
         QVERIFY2(waitFor([this] { return windows.mainWindow().has_value(); }), "the main window is back");
