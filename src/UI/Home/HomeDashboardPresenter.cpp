@@ -1,5 +1,154 @@
 #include "UI/Home/HomeDashboardPresenter.h"
 
-HomeDashboardPresenter::HomeDashboardPresenter(PresenterContext *context) : Presenter(context) {}
+#include "Core/AppState/AppViewModel.h"
 
-void HomeDashboardPresenter::windowShown() {}
+#include <QMetaProperty>
+
+#include <algorithm>
+
+using Trigger = InputMonitoringGuideTrigger;
+
+HomeDashboardPresenter::HomeDashboardPresenter(PresenterContext *context)
+    : Presenter(context),
+      m_sidebar(new DashboardSidebarPresenter(context)),
+      m_behavior(new SidebarBehaviorPresenter(context))
+{
+    m_sidebar->setParent(this);
+    m_behavior->setParent(this);
+    connect(m_sidebar, &DashboardSidebarPresenter::guideRequested, this, &HomeDashboardPresenter::showGuide);
+}
+
+void HomeDashboardPresenter::windowShown()
+{
+    viewModel().refreshSystemStates();
+    if (viewModel().shouldShowInitialPermissionPrompt()) {
+        viewModel().markInitialPermissionPromptShown();
+        showGuide(Trigger::initialSetup);
+    }
+}
+
+void HomeDashboardPresenter::showGuide(InputMonitoringGuideTrigger trigger)
+{
+    if (guideTrigger == trigger)
+        return;
+    guideTrigger = trigger;
+    emit changed();
+}
+
+void HomeDashboardPresenter::dismissGuide()
+{
+    if (!guideTrigger)
+        return;
+    guideTrigger.reset();
+    emit changed();
+}
+
+void HomeDashboardPresenter::authorize()
+{
+    dismissGuide();
+    viewModel().requestInputMonitoringPermission();
+}
+
+QString HomeDashboardPresenter::inputMonitoringGuideTitle(InputMonitoringGuideTrigger trigger) const
+{
+    return text(trigger == Trigger::initialSetup ? L10nKey::initialPermissionPromptTitle
+                                                 : L10nKey::inputMonitoringNeeded);
+}
+
+QString HomeDashboardPresenter::inputMonitoringGuideSubtitle(InputMonitoringGuideTrigger trigger) const
+{
+    return text(trigger == Trigger::initialSetup ? L10nKey::initialPermissionPromptSubtitle
+                                                 : L10nKey::monitoringInactive);
+}
+
+QString HomeDashboardPresenter::inputMonitoringGuideSecondaryButtonTitle(InputMonitoringGuideTrigger trigger) const
+{
+    switch (trigger) {
+    case Trigger::initialSetup:
+        return text(L10nKey::later);
+    case Trigger::beforeRequestPermission:
+        return text(L10nKey::cancel);
+    case Trigger::afterRefreshPermissionMissing:
+        return text(L10nKey::ok);
+    }
+    return {};
+}
+
+QString HomeDashboardPresenter::guideTitle() const
+{
+    return guideTrigger ? inputMonitoringGuideTitle(*guideTrigger) : QString();
+}
+
+QString HomeDashboardPresenter::guideSubtitle() const
+{
+    return guideTrigger ? inputMonitoringGuideSubtitle(*guideTrigger) : QString();
+}
+
+QString HomeDashboardPresenter::guideSecondaryButtonTitle() const
+{
+    return guideTrigger ? inputMonitoringGuideSecondaryButtonTitle(*guideTrigger) : QString();
+}
+
+QString HomeDashboardPresenter::guideText() const
+{
+    return text(L10nKey::inputMonitoringPermissionGuide);
+}
+
+QString HomeDashboardPresenter::guideAuthorizeTitle() const
+{
+    return text(L10nKey::goAuthorize);
+}
+
+QString HomeDashboardPresenter::guideCloseName() const
+{
+    // The close button shows only a cross; it does what Cancel says.
+    return text(L10nKey::cancel);
+}
+
+QSize HomeDashboardPresenter::minimumWindowSize(QSize available)
+{
+    const auto bound = [](int wanted, int area) { return area > 0 ? std::min(wanted, area) : wanted; };
+    return {bound(minimumContentSize.width(), available.width()),
+            bound(minimumContentSize.height(), available.height())};
+}
+
+namespace {
+
+QColor mix(const QColor &from, const QColor &to, qreal share)
+{
+    const auto at = [share](float a, float b) { return a + (b - a) * float(share); };
+    const QColor a = from.toRgb();
+    const QColor b = to.toRgb();
+    return QColor::fromRgbF(at(a.redF(), b.redF()), at(a.greenF(), b.greenF()), at(a.blueF(), b.blueF()),
+                            at(a.alphaF(), b.alphaF()));
+}
+
+QVariant mixField(const QVariant &light, const QVariant &dark, qreal share)
+{
+    if (light.metaType() == QMetaType::fromType<QColor>())
+        return mix(light.value<QColor>(), dark.value<QColor>(), share);
+    if (light.metaType() == QMetaType::fromType<LinearGradientColors>()) {
+        const auto a = light.value<LinearGradientColors>();
+        const auto b = dark.value<LinearGradientColors>();
+        return QVariantMap{{QStringLiteral("start"), mix(a.start, b.start, share)},
+                           {QStringLiteral("end"), mix(a.end, b.end, share)}};
+    }
+    return share < 0.5 ? light : dark;
+}
+
+} // namespace
+
+QVariantMap HomeDashboardPresenter::themeBetween(qreal darkness)
+{
+    darkness = std::clamp(darkness, 0.0, 1.0);
+    const ThemeColors &light = ThemeColors::light();
+    const ThemeColors &dark = ThemeColors::dark();
+    QVariantMap blend;
+    const QMetaObject &type = ThemeColors::staticMetaObject;
+    for (int i = type.propertyOffset(); i < type.propertyCount(); ++i) {
+        const QMetaProperty field = type.property(i);
+        blend.insert(QString::fromLatin1(field.name()),
+                     mixField(field.readOnGadget(&light), field.readOnGadget(&dark), darkness));
+    }
+    return blend;
+}

@@ -1,29 +1,81 @@
 #pragma once
 
+#include "UI/Home/DashboardSidebarPresenter.h"
+#include "UI/Home/InputMonitoringGuideTrigger.h"
+#include "UI/Home/SidebarBehaviorPresenter.h"
 #include "UI/Shared/Presenter.h"
 #include "UI/Shared/PresenterContext.h"
 
+#include <QSize>
+#include <QVariantMap>
+
 #include <optional>
 
-// The dashboard window's frame: the state its pieces share, what runs each time the
-// window is shown, and the Input Monitoring guide that lies over both cards.
+
+// The dashboard window's frame: what runs each time the window is shown, the
+// Input Monitoring guide that lies over both cards, and the presenters of the
+// cards' pieces, which live as long as this one.
 class HomeDashboardPresenter : public Presenter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the application for each opening of the dashboard")
+    Q_PROPERTY(DashboardSidebarPresenter *sidebar READ sidebar CONSTANT)
+    Q_PROPERTY(SidebarBehaviorPresenter *behavior READ behavior CONSTANT)
+    Q_PROPERTY(bool guideShown READ guideShown NOTIFY changed)
+    Q_PROPERTY(QString guideTitle READ guideTitle NOTIFY changed)
+    Q_PROPERTY(QString guideSubtitle READ guideSubtitle NOTIFY changed)
+    Q_PROPERTY(QString guideText READ guideText NOTIFY changed)
+    Q_PROPERTY(QString guideSecondaryButtonTitle READ guideSecondaryButtonTitle NOTIFY changed)
+    Q_PROPERTY(QString guideAuthorizeTitle READ guideAuthorizeTitle NOTIFY changed)
+    Q_PROPERTY(QString guideCloseName READ guideCloseName NOTIFY changed)
+    Q_PROPERTY(QString guideIcon READ guideIcon CONSTANT)
+    Q_PROPERTY(QString guideCloseIcon READ guideCloseIcon CONSTANT)
 
 public:
-    // Why the guide is open.
-    enum class InputMonitoringGuideTrigger { initialSetup, beforeRequestPermission, afterRefreshPermissionMissing };
-    Q_ENUM(InputMonitoringGuideTrigger)
+    // The content is never laid out smaller than this.
+    static constexpr QSize minimumContentSize{1120, 820};
 
     Q_INVOKABLE explicit HomeDashboardPresenter(PresenterContext *context);
 
-    // Each time the window is shown.
+    DashboardSidebarPresenter *sidebar() const { return m_sidebar; }
+    SidebarBehaviorPresenter *behavior() const { return m_behavior; }
+
+    // Each time the window is shown: re-reads the system states, and on the first
+    // run without the permission opens the guide, once per settings record.
     Q_INVOKABLE void windowShown();
 
     std::optional<InputMonitoringGuideTrigger> inputMonitoringGuideTrigger() const { return guideTrigger; }
+    void showGuide(InputMonitoringGuideTrigger trigger);
+    // The scrim, the close button and the secondary button: close, and nothing else.
+    Q_INVOKABLE void dismissGuide();
+    // The guide's primary button: closes the guide, then starts the request flow.
+    Q_INVOKABLE void authorize();
+
+    bool guideShown() const { return guideTrigger.has_value(); }
+    QString inputMonitoringGuideTitle(InputMonitoringGuideTrigger trigger) const;
+    QString inputMonitoringGuideSubtitle(InputMonitoringGuideTrigger trigger) const;
+    QString inputMonitoringGuideSecondaryButtonTitle(InputMonitoringGuideTrigger trigger) const;
+    // Of the open guide; empty while it is closed.
+    QString guideTitle() const;
+    QString guideSubtitle() const;
+    QString guideSecondaryButtonTitle() const;
+    QString guideText() const;
+    QString guideAuthorizeTitle() const;
+    QString guideCloseName() const;
+    static QString guideIcon() { return QStringLiteral("checkmark.shield.fill"); }
+    static QString guideCloseIcon() { return QStringLiteral("xmark"); }
+
+    // The window's minimum: the content's where the screen's available area holds
+    // it, else that area (the cards then scroll). An unknown area (0) holds it.
+    Q_INVOKABLE static QSize minimumWindowSize(QSize available);
+
+    // The colour set part of the way from light (0) to dark (1), field by field
+    // under the names of ThemeColors (a gradient as its start and end), for the
+    // cross-fade of a colour-scheme change.
+    Q_INVOKABLE static QVariantMap themeBetween(qreal darkness);
 
 private:
+    DashboardSidebarPresenter *m_sidebar;
+    SidebarBehaviorPresenter *m_behavior;
     std::optional<InputMonitoringGuideTrigger> guideTrigger;
 };
