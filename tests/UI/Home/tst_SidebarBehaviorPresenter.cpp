@@ -131,7 +131,10 @@ private slots:
     void aDaylightSavingDayShowsAndStoresTheTimeItself()
     {
         ViewRig rig;
-        rig.rig().clock.current = QDateTime(QDate(2024, 3, 31), QTime(12, 0), QTimeZone("Europe/Berlin"));
+        const QTimeZone berlin("Europe/Berlin");
+        QVERIFY(berlin.isValid());
+        QVERIFY(berlin.isDaylightTime(QDateTime(QDate(2024, 3, 31), QTime(7, 45), berlin)));
+        rig.rig().clock.current = QDateTime(QDate(2024, 3, 31), QTime(12, 0), berlin);
         setQuietHours(rig, true, 465, 1320);
         SidebarBehaviorPresenter presenter(&rig.context());
         QCOMPARE(presenter.startHour(), 7);
