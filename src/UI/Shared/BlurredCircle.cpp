@@ -36,29 +36,51 @@ void BlurredCircle::geometryChange(const QRectF &newGeometry, const QRectF &oldG
         update();
 }
 
+namespace {
+
+// The exponentially scaled modified Bessel function e^-x I0(x), x >= 0, by the
+// polynomial approximations of Abramowitz and Stegun (9.8.1, 9.8.2).
+qreal scaledBesselI0(qreal x)
+{
+    if (x <= 3.75) {
+        const qreal t = (x / 3.75) * (x / 3.75);
+        const qreal i0 =
+            1 + t * (3.5156229 + t * (3.0899424 + t * (1.2067492 + t * (0.2659732 + t * (0.0360768 + t * 0.0045813)))));
+        return i0 * std::exp(-x);
+    }
+    const qreal t = 3.75 / x;
+    return (0.39894228 +
+            t * (0.01328592 +
+                 t * (0.00225319 +
+                      t * (-0.00157565 +
+                           t * (0.00916281 + t * (-0.02057706 + t * (0.02635537 + t * (-0.01647633 + t * 0.00392377)))))))) /
+           std::sqrt(x);
+}
+
+} // namespace
+
 qreal BlurredCircle::coverage(qreal distance, qreal diskRadius, qreal deviation)
 {
     if (deviation <= 0)
         return std::clamp(diskRadius - distance + 0.5, 0.0, 1.0);
-    // The Gaussian over the disk in polar coordinates about the disk's centre,
-    // by the midpoint rule; the angle runs over half a turn, by symmetry.
-    constexpr int radialSteps = 40;
-    constexpr int angularSteps = 32;
-    const qreal twoVariance = 2 * deviation * deviation;
-    const qreal dRho = diskRadius / radialSteps;
-    const qreal dTheta = std::numbers::pi / angularSteps;
+    // The Gaussian over the disk in polar coordinates, its angle integrated in
+    // closed form: the integral over the disk's radii rho of
+    // rho / s^2 * exp(-(r - rho)^2 / 2s^2) * e^-x I0(x), x = r rho / s^2,
+    // taken where the Gaussian is not negligible, by the midpoint rule.
+    const qreal variance = deviation * deviation;
+    const qreal from = std::max(0.0, distance - 6 * deviation);
+    const qreal to = std::min(diskRadius, distance + 6 * deviation);
+    if (to <= from)
+        return 0;
+    const int steps = std::clamp(int(std::ceil((to - from) / (deviation / 4))), 8, 400);
+    const qreal step = (to - from) / steps;
     qreal sum = 0;
-    for (int i = 0; i < radialSteps; ++i) {
-        const qreal rho = (i + 0.5) * dRho;
-        qreal ring = 0;
-        for (int j = 0; j < angularSteps; ++j) {
-            const qreal theta = (j + 0.5) * dTheta;
-            const qreal squared = distance * distance + rho * rho - 2 * distance * rho * std::cos(theta);
-            ring += std::exp(-squared / twoVariance);
-        }
-        sum += rho * ring;
+    for (int i = 0; i < steps; ++i) {
+        const qreal rho = from + (i + 0.5) * step;
+        const qreal gap = distance - rho;
+        sum += rho / variance * std::exp(-gap * gap / (2 * variance)) * scaledBesselI0(distance * rho / variance);
     }
-    return std::clamp(2 * sum * dRho * dTheta / (std::numbers::pi * twoVariance), 0.0, 1.0);
+    return std::clamp(sum * step, 0.0, 1.0);
 }
 
 QSGNode *BlurredCircle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)

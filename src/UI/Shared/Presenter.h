@@ -2,6 +2,7 @@
 
 #include "Core/AppState/AppSettings.h"
 #include "Core/Localization/L10nKey.h"
+#include "UI/Shared/PresenterContext.h"
 #include "UI/Shared/ThemeColors.h"
 
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <functional>
 
 class AppViewModel;
-class PresenterContext;
 
 // The view logic behind one QML view: every text, colour and decision it shows,
 // and the actions it offers. A view binds to the presenter's properties and calls
@@ -28,7 +28,8 @@ class Presenter : public QObject {
     Q_PROPERTY(ThemeColors theme READ theme NOTIFY changed)
 
 public:
-    explicit Presenter(PresenterContext *context);
+    // A plain presenter serves views that need only the theme.
+    Q_INVOKABLE explicit Presenter(PresenterContext *context);
 
     // The colour set of the application's effective colour scheme.
     const ThemeColors &theme() const;

@@ -50,18 +50,17 @@ T.Button {
         RectangularGlow {
             id: shadow
             Accessible.ignored: true
-            readonly property real blur: control.shownPressed ? control.buttonStyle.pressedShadowRadius
-                                                              : control.buttonStyle.shadowRadius
             width: parent.width
             height: parent.height
             y: control.shownPressed ? control.buttonStyle.pressedShadowY : control.buttonStyle.shadowY
-            glowRadius: blur
+            glowRadius: control.shownPressed ? control.buttonStyle.pressedShadowRadius
+                                             : control.buttonStyle.shadowRadius
             spread: 0
-            cornerRadius: control.shapeRadius + blur
+            cornerRadius: control.shapeRadius + glowRadius
             // A translucent shape casts a fainter shadow.
             color: control.shownPressed ? control.buttonStyle.pressedShadowColor : control.buttonStyle.shadowColor
             opacity: Math.max(control.buttonStyle.fill.start.a, control.buttonStyle.fill.end.a)
-            Behavior on blur { PressAnimation {} }
+            Behavior on glowRadius { PressAnimation {} }
             Behavior on y { PressAnimation {} }
             Behavior on color { PressColorAnimation {} }
         }
