@@ -8,9 +8,9 @@
 #include <QString>
 #include <QStringList>
 
-// Our own icon set: single-colour symbols drawn on a 24-unit grid, and the
-// application's keycap in its own colours. Views, the tray and the window icon
-// all draw through here, so an icon looks the same wherever it appears.
+// Our own icon set: single-colour symbols, and the application's keycap in its
+// own colours. Views, the tray and the window icon all draw through here, so an
+// icon looks the same wherever it appears.
 //
 // A symbol is symbols/NAME.svg: a 24-unit grid, strokes of 2 with round caps
 // and joins, black ink, ".fill" variants filled, cut-outs erased by a group or
