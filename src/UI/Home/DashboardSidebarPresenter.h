@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/Home/InputMonitoringGuideTrigger.h"
+#include "UI/Home/DashboardSwitchTrack.h"
 #include "UI/Shared/Presenter.h"
 #include "UI/Shared/PresenterContext.h"
 
@@ -24,6 +25,7 @@ class DashboardSidebarPresenter : public Presenter {
     Q_PROPERTY(QString monitoringTitle READ monitoringTitle NOTIFY changed)
     Q_PROPERTY(bool isMonitoring READ isMonitoring NOTIFY changed)
     Q_PROPERTY(QColor monitoringDotColor READ monitoringDotColor NOTIFY changed)
+    Q_PROPERTY(QColor switchOffTrack READ switchOffTrack NOTIFY changed)
     Q_PROPERTY(QString monitoringCaption READ monitoringCaption NOTIFY changed)
     Q_PROPERTY(QColor monitoringCaptionColor READ monitoringCaptionColor NOTIFY changed)
     Q_PROPERTY(QColor monitoringRowFill READ monitoringRowFill NOTIFY changed)
@@ -63,6 +65,8 @@ class DashboardSidebarPresenter : public Presenter {
 
 public:
     Q_INVOKABLE explicit DashboardSidebarPresenter(PresenterContext *context);
+
+    QColor switchOffTrack() const { return dashboardSwitchOffTrack(theme()); }
 
     QString appName() const;
     QString runtimeText() const;

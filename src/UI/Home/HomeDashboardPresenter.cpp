@@ -11,10 +11,12 @@ using Trigger = InputMonitoringGuideTrigger;
 HomeDashboardPresenter::HomeDashboardPresenter(PresenterContext *context)
     : Presenter(context),
       m_sidebar(new DashboardSidebarPresenter(context)),
-      m_behavior(new SidebarBehaviorPresenter(context))
+      m_behavior(new SidebarBehaviorPresenter(context)),
+      m_heroCard(new HeroCardPresenter(context)),
+      m_soundStudio(new SoundStudioPresenter(context))
 {
-    m_sidebar->setParent(this);
-    m_behavior->setParent(this);
+    for (Presenter *piece : std::initializer_list<Presenter *>{m_sidebar, m_behavior, m_heroCard, m_soundStudio})
+        piece->setParent(this);
     connect(m_sidebar, &DashboardSidebarPresenter::guideRequested, this, &HomeDashboardPresenter::showGuide);
 }
 
@@ -32,6 +34,7 @@ void HomeDashboardPresenter::showGuide(InputMonitoringGuideTrigger trigger)
     if (guideTrigger == trigger)
         return;
     guideTrigger = trigger;
+    shownTrigger = trigger;
     emit changed();
 }
 
@@ -76,17 +79,17 @@ QString HomeDashboardPresenter::inputMonitoringGuideSecondaryButtonTitle(InputMo
 
 QString HomeDashboardPresenter::guideTitle() const
 {
-    return guideTrigger ? inputMonitoringGuideTitle(*guideTrigger) : QString();
+    return inputMonitoringGuideTitle(shownTrigger);
 }
 
 QString HomeDashboardPresenter::guideSubtitle() const
 {
-    return guideTrigger ? inputMonitoringGuideSubtitle(*guideTrigger) : QString();
+    return inputMonitoringGuideSubtitle(shownTrigger);
 }
 
 QString HomeDashboardPresenter::guideSecondaryButtonTitle() const
 {
-    return guideTrigger ? inputMonitoringGuideSecondaryButtonTitle(*guideTrigger) : QString();
+    return inputMonitoringGuideSecondaryButtonTitle(shownTrigger);
 }
 
 QString HomeDashboardPresenter::guideText() const

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "UI/Home/DashboardSidebarPresenter.h"
+#include "UI/Home/HeroCardPresenter.h"
 #include "UI/Home/InputMonitoringGuideTrigger.h"
 #include "UI/Home/SidebarBehaviorPresenter.h"
+#include "UI/Home/SoundStudioPresenter.h"
 #include "UI/Shared/Presenter.h"
 #include "UI/Shared/PresenterContext.h"
 
@@ -21,6 +23,8 @@ class HomeDashboardPresenter : public Presenter {
     QML_UNCREATABLE("made by the application for each opening of the dashboard")
     Q_PROPERTY(DashboardSidebarPresenter *sidebar READ sidebar CONSTANT)
     Q_PROPERTY(SidebarBehaviorPresenter *behavior READ behavior CONSTANT)
+    Q_PROPERTY(HeroCardPresenter *heroCard READ heroCard CONSTANT)
+    Q_PROPERTY(SoundStudioPresenter *soundStudio READ soundStudio CONSTANT)
     Q_PROPERTY(bool guideShown READ guideShown NOTIFY changed)
     Q_PROPERTY(QString guideTitle READ guideTitle NOTIFY changed)
     Q_PROPERTY(QString guideSubtitle READ guideSubtitle NOTIFY changed)
@@ -39,6 +43,8 @@ public:
 
     DashboardSidebarPresenter *sidebar() const { return m_sidebar; }
     SidebarBehaviorPresenter *behavior() const { return m_behavior; }
+    HeroCardPresenter *heroCard() const { return m_heroCard; }
+    SoundStudioPresenter *soundStudio() const { return m_soundStudio; }
 
     // Each time the window is shown: re-reads the system states, and on the first
     // run without the permission opens the guide, once per settings record.
@@ -55,7 +61,7 @@ public:
     QString inputMonitoringGuideTitle(InputMonitoringGuideTrigger trigger) const;
     QString inputMonitoringGuideSubtitle(InputMonitoringGuideTrigger trigger) const;
     QString inputMonitoringGuideSecondaryButtonTitle(InputMonitoringGuideTrigger trigger) const;
-    // Of the open guide; empty while it is closed.
+    // Of the open guide, or, while it fades out, of the one last open.
     QString guideTitle() const;
     QString guideSubtitle() const;
     QString guideSecondaryButtonTitle() const;
@@ -77,5 +83,8 @@ public:
 private:
     DashboardSidebarPresenter *m_sidebar;
     SidebarBehaviorPresenter *m_behavior;
+    HeroCardPresenter *m_heroCard;
+    SoundStudioPresenter *m_soundStudio;
     std::optional<InputMonitoringGuideTrigger> guideTrigger;
+    InputMonitoringGuideTrigger shownTrigger = InputMonitoringGuideTrigger::initialSetup;
 };

@@ -1,15 +1,154 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Window
 import Thrumwicks
 
 // The dashboard window's content: the sidebar and the centre cards over the
-// background, and the Input Monitoring guide above them.
+// background, and the Input Monitoring guide above them. The cards are never
+// laid out smaller than the presenter's minimum; in a smaller window they scroll.
 Item {
     id: view
 
     required property HomeDashboardPresenter presenter
 
+    // The window's minimum, bounded by the screen's available area.
+    readonly property size minimumWindowSize: presenter.minimumWindowSize(
+        Qt.size(Screen.desktopAvailableWidth, Screen.desktopAvailableHeight))
+    readonly property int minimumWindowWidth: minimumWindowSize.width
+    readonly property int minimumWindowHeight: minimumWindowSize.height
+
+    // The colour set, eased over 0.22 s when the colour scheme changes.
+    property real darkness: presenter.theme.isDark ? 1 : 0
+    Behavior on darkness {
+        NumberAnimation { duration: Motion.schemeChange; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOut }
+    }
+    readonly property var colors: presenter.themeBetween(darkness)
+
     implicitWidth: 1240
     implicitHeight: 820
 
     Component.onCompleted: presenter.windowShown()
+
+    DashboardBackground {
+        anchors.fill: parent
+        colors: view.colors
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "dashboardScroller"
+
+        anchors.fill: parent
+        contentWidth: Math.max(width, 1120)
+        contentHeight: Math.max(height, 820)
+        interactive: contentWidth > width || contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: interactive
+        // While the guide is open nothing behind it takes the focus or a click.
+        enabled: !view.presenter.guideShown
+
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+        ScrollBar.horizontal: ScrollBar {
+            policy: scroller.contentWidth > scroller.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
+
+        RowLayout {
+            anchors.fill: parent
+            anchors.margins: 12
+            spacing: 14
+
+            DashboardCard {
+                objectName: "sidebarColumn"
+                Layout.preferredWidth: 250
+                Layout.minimumWidth: 250
+                Layout.maximumWidth: 250
+                Layout.fillHeight: true
+                colors: view.colors
+                shadowRadius: 24
+
+                DashboardSidebar {
+                    anchors.fill: parent
+                    presenter: view.presenter.sidebar
+                    behavior: view.presenter.behavior
+                    colors: view.colors
+                }
+            }
+
+            DashboardCard {
+                objectName: "centerColumn"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                colors: view.colors
+                shadowRadius: 26
+
+                ColumnLayout {
+                    anchors.fill: parent
+                    spacing: 14
+
+                    HeroCard {
+                        Layout.fillWidth: true
+                        presenter: view.presenter.heroCard
+                    }
+
+                    MainSoundStudioCard {
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        presenter: view.presenter.soundStudio
+                    }
+                }
+            }
+        }
+    }
+
+    InputMonitoringGuideOverlay {
+        id: guide
+        objectName: "guideOverlay"
+        anchors.fill: parent
+        z: 2
+        presenter: view.presenter
+        colors: view.colors
+    }
+
+    // The keyboard focus goes into the guide when it opens and comes back to
+    // where it was when it closes.
+    property Item focusBeforeGuide: null
+    readonly property bool guideOpen: presenter.guideShown
+    onGuideOpenChanged: {
+        const window = view.Window.window
+        if (guideOpen) {
+            focusBeforeGuide = window ? window.activeFocusItem : null
+            guide.forceActiveFocus(Qt.OtherFocusReason)
+        } else if (focusBeforeGuide) {
+            focusBeforeGuide.forceActiveFocus(Qt.OtherFocusReason)
+            focusBeforeGuide = null
+        }
+    }
+
+    // A control reached with the keyboard in a window smaller than the cards is
+    // scrolled into sight.
+    Connections {
+        target: view.Window.window
+        function onActiveFocusItemChanged() {
+            const item = view.Window.window.activeFocusItem
+            if (!item || !scroller.interactive)
+                return
+            let ancestor = item
+            while (ancestor && ancestor !== scroller.contentItem)
+                ancestor = ancestor.parent
+            if (!ancestor)
+                return
+            const box = item.mapToItem(scroller.contentItem, 0, 0, item.width, item.height)
+            if (box.x < scroller.contentX)
+                scroller.contentX = Math.max(0, box.x - 12)
+            else if (box.x + box.width > scroller.contentX + scroller.width)
+                scroller.contentX = Math.min(scroller.contentWidth - scroller.width, box.x + box.width + 12 - scroller.width)
+            if (box.y < scroller.contentY)
+                scroller.contentY = Math.max(0, box.y - 12)
+            else if (box.y + box.height > scroller.contentY + scroller.height)
+                scroller.contentY = Math.min(scroller.contentHeight - scroller.height, box.y + box.height + 12 - scroller.height)
+        }
+    }
 }

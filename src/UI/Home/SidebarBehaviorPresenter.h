@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Home/DashboardSwitchTrack.h"
 #include "UI/Shared/Presenter.h"
 #include "UI/Shared/PresenterContext.h"
 
@@ -15,6 +16,7 @@ class SidebarBehaviorPresenter : public Presenter {
     Q_PROPERTY(QString behaviorSectionTitle READ behaviorSectionTitle NOTIFY changed)
     Q_PROPERTY(QString launchAtLoginTitle READ launchAtLoginTitle NOTIFY changed)
     Q_PROPERTY(bool launchAtLogin READ launchAtLogin NOTIFY changed)
+    Q_PROPERTY(QColor switchOffTrack READ switchOffTrack NOTIFY changed)
     Q_PROPERTY(QColor launchAtLoginDotColor READ launchAtLoginDotColor NOTIFY changed)
     Q_PROPERTY(QString quietHoursTitle READ quietHoursTitle NOTIFY changed)
     Q_PROPERTY(bool quietHoursEnabled READ quietHoursEnabled NOTIFY changed)
@@ -31,6 +33,8 @@ class SidebarBehaviorPresenter : public Presenter {
 
 public:
     Q_INVOKABLE explicit SidebarBehaviorPresenter(PresenterContext *context);
+
+    QColor switchOffTrack() const { return dashboardSwitchOffTrack(theme()); }
 
     QString behaviorSectionTitle() const;
     QString launchAtLoginTitle() const;

@@ -111,7 +111,6 @@ private slots:
         ViewRig rig;
         rig.setSetting(QStringLiteral("preferredLanguage"), rawValue(language));
         HomeDashboardPresenter presenter(&rig.context());
-        QCOMPARE(presenter.guideTitle(), QString());
         presenter.showGuide(trigger);
 
         const auto expected = [language](L10nKey key) { return AppLocalizer::text(key, language); };
@@ -121,6 +120,11 @@ private slots:
         // The same for every trigger.
         QCOMPARE(presenter.guideText(), expected(L10nKey::inputMonitoringPermissionGuide));
         QCOMPARE(presenter.guideAuthorizeTitle(), expected(L10nKey::goAuthorize));
+
+        // Closing keeps the texts for the fade-out.
+        presenter.dismissGuide();
+        QVERIFY(!presenter.guideShown());
+        QCOMPARE(presenter.guideTitle(), expected(title));
     }
 
     void dismissingClosesAndRequestsNothing()
