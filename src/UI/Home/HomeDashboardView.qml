@@ -112,18 +112,19 @@ Item {
         colors: view.colors
     }
 
-    // The keyboard focus goes into the guide when it opens and comes back to
-    // where it was when it closes.
-    property Item focusBeforeGuide: null
+    // The keyboard focus goes into the guide when it opens and comes back to the
+    // card's control that last had it when it closes.
+    property Item lastCardFocus: null
     readonly property bool guideOpen: presenter.guideShown
     onGuideOpenChanged: {
-        const window = view.Window.window
         if (guideOpen) {
-            focusBeforeGuide = window ? window.activeFocusItem : null
             guide.forceActiveFocus(Qt.OtherFocusReason)
-        } else if (focusBeforeGuide) {
-            focusBeforeGuide.forceActiveFocus(Qt.OtherFocusReason)
-            focusBeforeGuide = null
+        } else {
+            // Once the cards take the focus again.
+            Qt.callLater(() => {
+                if (lastCardFocus && !guideOpen)
+                    lastCardFocus.forceActiveFocus(Qt.OtherFocusReason)
+            })
         }
     }
 
@@ -133,12 +134,13 @@ Item {
         target: view.Window.window
         function onActiveFocusItemChanged() {
             const item = view.Window.window.activeFocusItem
-            if (!item || !scroller.interactive)
-                return
             let ancestor = item
             while (ancestor && ancestor !== scroller.contentItem)
                 ancestor = ancestor.parent
             if (!ancestor)
+                return
+            view.lastCardFocus = item
+            if (!scroller.interactive)
                 return
             const box = item.mapToItem(scroller.contentItem, 0, 0, item.width, item.height)
             if (box.x < scroller.contentX)

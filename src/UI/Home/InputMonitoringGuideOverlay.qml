@@ -21,7 +21,6 @@ FocusScope {
 
     visible: shown > 0
     opacity: shown
-    // Takes the focus while open, so Tab goes round the card and nowhere else.
     focus: presenter.guideShown
 
     Keys.onEscapePressed: presenter.dismissGuide()
@@ -145,6 +144,8 @@ FocusScope {
                     colors: overlay.colors
                     iconName: overlay.presenter.guideCloseIcon
                     Accessible.name: overlay.presenter.guideCloseName
+                    KeyNavigation.tab: secondaryButton
+                    KeyNavigation.backtab: authorizeButton
                     onClicked: overlay.presenter.dismissGuide()
                 }
             }
@@ -189,7 +190,10 @@ FocusScope {
                 spacing: 8
 
                 StyledButton {
+                    id: secondaryButton
                     objectName: "guideSecondaryButton"
+                    KeyNavigation.tab: authorizeButton
+                    KeyNavigation.backtab: closeButton
                     buttonStyle: ButtonStyles.dashboardSecondaryButtonStyle
                     text: overlay.presenter.guideSecondaryButtonTitle
                     Accessible.name: text
@@ -203,6 +207,9 @@ FocusScope {
                 StyledButton {
                     id: authorizeButton
                     objectName: "guideAuthorizeButton"
+                    // Tab goes round the card's three buttons and nowhere else.
+                    KeyNavigation.tab: closeButton
+                    KeyNavigation.backtab: secondaryButton
                     buttonStyle: ButtonStyles.dashboardPrimaryButtonStyle
                     text: overlay.presenter.guideAuthorizeTitle
                     Accessible.name: text

@@ -100,7 +100,7 @@ ColumnLayout {
         Loader {
             id: fields
             width: parent.width
-            active: fieldsSlot.shown > 0
+            active: row.presenter.quietHoursEnabled || fieldsSlot.shown > 0
             opacity: fieldsSlot.shown
             scale: 0.96 + 0.04 * fieldsSlot.shown
             transformOrigin: Item.Top
