@@ -128,6 +128,9 @@ TestCase {
         const pill = findChild(switcher, "selectionPill")
         const startX = pill.x
 
+        ViewRig.reassignSettings()
+        verify(!switcher.moving, "an equal record moves nothing")
+
         mouseClick(findChild(switcher, "segment2"))
         compare(ViewRig.setting("preferredAppearance"), "system")
         verify(!switcher.moving)
@@ -148,6 +151,17 @@ TestCase {
         compare(ViewRig.runPosted(), 0)
         compare(ViewRig.saveCount, saves)
         verify(!switcher.moving)
+    }
+
+    function test_the_colours_cross_fade_when_the_scheme_changes() {
+        const view = makeDashboard()
+        compare(view.colors.cardFill, view.presenter.theme.cardFill)
+        ViewRig.setDesktopDark(true)
+        verify(view.darkness < 1, "not at once")
+        tryVerify(() => view.darkness > 0 && view.darkness < 1, 1000, "on the way")
+        tryCompare(view, "darkness", 1)
+        compare(view.colors.cardFill, view.presenter.theme.cardFill)
+        compare(view.colors.isDark, true)
     }
 
     function test_the_sidebar_stays_250_wide() {
