@@ -9,7 +9,7 @@ import Thrumwicks
 Item {
     id: switcher
 
-    required property var colors
+    required property themeColors colors
     required property var labels
     required property int selectedIndex
     // Labels on one line that shrink to 80 % before they are cut short.

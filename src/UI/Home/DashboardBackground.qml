@@ -6,7 +6,7 @@ import Thrumwicks
 Item {
     id: background
 
-    required property var colors
+    required property themeColors colors
 
     Accessible.ignored: true
 

@@ -7,7 +7,7 @@ import Thrumwicks
 Item {
     id: card
 
-    required property var colors
+    required property themeColors colors
     property real shadowRadius: 24
     default property alias content: inset.data
 

@@ -6,7 +6,7 @@ import Thrumwicks
 T.AbstractButton {
     id: control
 
-    required property var colors
+    required property themeColors colors
     property string iconName
 
     implicitWidth: 26

@@ -9,7 +9,7 @@ ColumnLayout {
 
     required property DashboardSidebarPresenter presenter
     required property SidebarBehaviorPresenter behavior
-    required property var colors
+    required property themeColors colors
 
     spacing: 16
 

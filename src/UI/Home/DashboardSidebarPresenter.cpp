@@ -20,7 +20,11 @@ QColor withOpacity(QColor color, double opacity)
 
 } // namespace
 
-DashboardSidebarPresenter::DashboardSidebarPresenter(PresenterContext *context) : Presenter(context) {}
+DashboardSidebarPresenter::DashboardSidebarPresenter(PresenterContext *context) : Presenter(context)
+{
+    // Colours worked out from the theme follow its cross-fade.
+    connect(this, &Presenter::themeChanged, this, &Presenter::changed);
+}
 
 QString DashboardSidebarPresenter::appName() const
 {

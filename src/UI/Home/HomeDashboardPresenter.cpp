@@ -2,8 +2,6 @@
 
 #include "Core/AppState/AppViewModel.h"
 
-#include <QMetaProperty>
-
 #include <algorithm>
 
 using Trigger = InputMonitoringGuideTrigger;
@@ -113,45 +111,4 @@ QSize HomeDashboardPresenter::minimumWindowSize(QSize available)
     const auto bound = [](int wanted, int area) { return area > 0 ? std::min(wanted, area) : wanted; };
     return {bound(minimumContentSize.width(), available.width()),
             bound(minimumContentSize.height(), available.height())};
-}
-
-namespace {
-
-QColor mix(const QColor &from, const QColor &to, qreal share)
-{
-    const auto at = [share](float a, float b) { return a + (b - a) * float(share); };
-    const QColor a = from.toRgb();
-    const QColor b = to.toRgb();
-    return QColor::fromRgbF(at(a.redF(), b.redF()), at(a.greenF(), b.greenF()), at(a.blueF(), b.blueF()),
-                            at(a.alphaF(), b.alphaF()));
-}
-
-QVariant mixField(const QVariant &light, const QVariant &dark, qreal share)
-{
-    if (light.metaType() == QMetaType::fromType<QColor>())
-        return mix(light.value<QColor>(), dark.value<QColor>(), share);
-    if (light.metaType() == QMetaType::fromType<LinearGradientColors>()) {
-        const auto a = light.value<LinearGradientColors>();
-        const auto b = dark.value<LinearGradientColors>();
-        return QVariantMap{{QStringLiteral("start"), mix(a.start, b.start, share)},
-                           {QStringLiteral("end"), mix(a.end, b.end, share)}};
-    }
-    return share < 0.5 ? light : dark;
-}
-
-} // namespace
-
-QVariantMap HomeDashboardPresenter::themeBetween(qreal darkness)
-{
-    darkness = std::clamp(darkness, 0.0, 1.0);
-    const ThemeColors &light = ThemeColors::light();
-    const ThemeColors &dark = ThemeColors::dark();
-    QVariantMap blend;
-    const QMetaObject &type = ThemeColors::staticMetaObject;
-    for (int i = type.propertyOffset(); i < type.propertyCount(); ++i) {
-        const QMetaProperty field = type.property(i);
-        blend.insert(QString::fromLatin1(field.name()),
-                     mixField(field.readOnGadget(&light), field.readOnGadget(&dark), darkness));
-    }
-    return blend;
 }

@@ -9,7 +9,6 @@
 #include "UI/Shared/PresenterContext.h"
 
 #include <QSize>
-#include <QVariantMap>
 
 #include <optional>
 
@@ -74,11 +73,6 @@ public:
     // The window's minimum: the content's where the screen's available area holds
     // it, else that area (the cards then scroll). An unknown area (0) holds it.
     Q_INVOKABLE static QSize minimumWindowSize(QSize available);
-
-    // The colour set part of the way from light (0) to dark (1), field by field
-    // under the names of ThemeColors (a gradient as its start and end), for the
-    // cross-fade of a colour-scheme change.
-    Q_INVOKABLE static QVariantMap themeBetween(qreal darkness);
 
 private:
     DashboardSidebarPresenter *m_sidebar;

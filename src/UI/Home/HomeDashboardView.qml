@@ -18,12 +18,8 @@ Item {
     readonly property int minimumWindowWidth: minimumWindowSize.width
     readonly property int minimumWindowHeight: minimumWindowSize.height
 
-    // The colour set, eased over 0.22 s when the colour scheme changes.
-    property real darkness: presenter.theme.isDark ? 1 : 0
-    Behavior on darkness {
-        NumberAnimation { duration: Motion.schemeChange; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOut }
-    }
-    readonly property var colors: presenter.themeBetween(darkness)
+    // The colour set; it cross-fades by itself when the colour scheme changes.
+    readonly property themeColors colors: presenter.theme
 
     implicitWidth: 1240
     implicitHeight: 820

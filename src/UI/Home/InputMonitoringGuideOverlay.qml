@@ -11,7 +11,7 @@ FocusScope {
     id: overlay
 
     required property HomeDashboardPresenter presenter
-    required property var colors
+    required property themeColors colors
 
     // 1 while the guide is open, eased between the two.
     property real shown: presenter.guideShown ? 1 : 0

@@ -6,7 +6,11 @@
 #include <QLocale>
 #include <QTime>
 
-SidebarBehaviorPresenter::SidebarBehaviorPresenter(PresenterContext *context) : Presenter(context) {}
+SidebarBehaviorPresenter::SidebarBehaviorPresenter(PresenterContext *context) : Presenter(context)
+{
+    // Colours worked out from the theme follow its cross-fade.
+    connect(this, &Presenter::themeChanged, this, &Presenter::changed);
+}
 
 QString SidebarBehaviorPresenter::behaviorSectionTitle() const
 {

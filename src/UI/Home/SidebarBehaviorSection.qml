@@ -7,7 +7,7 @@ ColumnLayout {
     id: section
 
     required property SidebarBehaviorPresenter presenter
-    required property var colors
+    required property themeColors colors
 
     spacing: 10
 

@@ -9,7 +9,7 @@ ColumnLayout {
     id: section
 
     required property DashboardSidebarPresenter presenter
-    required property var colors
+    required property themeColors colors
 
     spacing: 10
 

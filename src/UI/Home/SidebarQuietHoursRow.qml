@@ -9,7 +9,7 @@ ColumnLayout {
     id: row
 
     required property SidebarBehaviorPresenter presenter
-    required property var colors
+    required property themeColors colors
 
     spacing: 6
 
@@ -77,7 +77,7 @@ ColumnLayout {
                 offTrack: row.presenter.switchOffTrack
                 Accessible.name: row.presenter.quietHoursTitle
                 Accessible.description: row.presenter.quietHoursSummary
-                checked: row.presenter.quietHoursEnabled
+                on: row.presenter.quietHoursEnabled
                 onSwitched: on => row.presenter.setQuietHoursEnabled(on)
             }
         }

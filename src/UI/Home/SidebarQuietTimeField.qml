@@ -6,7 +6,7 @@ import Thrumwicks
 Item {
     id: field
 
-    required property var colors
+    required property themeColors colors
     required property string title
     required property int hour
     required property int minute

@@ -5,7 +5,7 @@ import Thrumwicks
 Item {
     id: header
 
-    required property var colors
+    required property themeColors colors
     required property string title
 
     implicitWidth: row.implicitWidth + 8

@@ -6,7 +6,7 @@ import Thrumwicks
 Item {
     id: pill
 
-    required property var colors
+    required property themeColors colors
     required property color dotColor
     required property string title
     required property string value

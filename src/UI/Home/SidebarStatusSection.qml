@@ -8,7 +8,7 @@ ColumnLayout {
     id: section
 
     required property DashboardSidebarPresenter presenter
-    required property var colors
+    required property themeColors colors
 
     spacing: 10
 
@@ -28,6 +28,7 @@ ColumnLayout {
             implicitHeight: monitoringContent.implicitHeight + 18
 
             Rectangle {
+                objectName: "monitoringRowFill"
                 anchors.fill: parent
                 radius: 10
                 color: section.presenter.monitoringRowFill
@@ -74,7 +75,7 @@ ColumnLayout {
                         offTrack: section.presenter.switchOffTrack
                         Accessible.name: section.presenter.monitoringTitle
                         Accessible.description: section.presenter.monitoringCaption
-                        checked: section.presenter.isMonitoring
+                        on: section.presenter.isMonitoring
                         onSwitched: on => section.presenter.setMonitoring(on)
                     }
                 }

@@ -6,7 +6,7 @@ import Thrumwicks
 Item {
     id: row
 
-    required property var colors
+    required property themeColors colors
     required property color dotColor
     required property string title
     required property bool isOn
@@ -54,7 +54,7 @@ Item {
         AccentSwitch {
             id: toggle
             Accessible.name: row.title
-            checked: row.isOn
+            on: row.isOn
             offTrack: row.offTrack
             onSwitched: on => row.switched(on)
         }

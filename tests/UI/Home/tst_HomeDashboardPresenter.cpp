@@ -200,21 +200,6 @@ private slots:
         QFETCH(QSize, minimum);
         QCOMPARE(HomeDashboardPresenter::minimumWindowSize(available), minimum);
     }
-
-    void themeBetweenEndsOnTheTwoSets()
-    {
-        const QVariantMap light = HomeDashboardPresenter::themeBetween(0);
-        const QVariantMap dark = HomeDashboardPresenter::themeBetween(1);
-        QCOMPARE(light.value(QStringLiteral("cardFill")).value<QColor>(), ThemeColors::light().cardFill);
-        QCOMPARE(dark.value(QStringLiteral("textPrimary")).value<QColor>(), ThemeColors::dark().textPrimary);
-        QCOMPARE(dark.value(QStringLiteral("isDark")).toBool(), true);
-        QCOMPARE(light.value(QStringLiteral("tileFill")).toMap().value(QStringLiteral("end")).value<QColor>(),
-                 ThemeColors::light().tileFill.end);
-
-        // Halfway, a colour is halfway: black 0.08 to black 0.45 shadow.
-        const QColor half = HomeDashboardPresenter::themeBetween(0.5).value(QStringLiteral("cardShadow")).value<QColor>();
-        QVERIFY(qAbs(half.alphaF() - (0.08 + 0.45) / 2) < 0.01);
-    }
 };
 
 QTEST_GUILESS_MAIN(HomeDashboardPresenterTest)

@@ -153,15 +153,14 @@ TestCase {
         verify(!switcher.moving)
     }
 
-    function test_the_colours_cross_fade_when_the_scheme_changes() {
+    function test_colours_worked_out_from_the_theme_follow_its_cross_fade() {
         const view = makeDashboard()
-        compare(view.colors.cardFill, view.presenter.theme.cardFill)
+        const rowFill = part(view, "monitoringRowFill")
         ViewRig.setDesktopDark(true)
-        verify(view.darkness < 1, "not at once")
-        tryVerify(() => view.darkness > 0 && view.darkness < 1, 1000, "on the way")
-        tryCompare(view, "darkness", 1)
-        compare(view.colors.cardFill, view.presenter.theme.cardFill)
-        compare(view.colors.isDark, true)
+        // The dark set's card fill, white at 0.05, and surface fill, white at 0.08.
+        tryVerify(() => Qt.colorEqual(view.colors.cardFill, Qt.rgba(1, 1, 1, 0.05)), 1000)
+        tryVerify(() => Qt.colorEqual(rowFill.color, Qt.rgba(1, 1, 1, 0.08)), 1000,
+                  "the presenter's own colours end on the dark set too")
     }
 
     function test_the_sidebar_stays_250_wide() {
