@@ -109,6 +109,6 @@ QString HomeDashboardPresenter::guideCloseName() const
 QSize HomeDashboardPresenter::minimumWindowSize(QSize available)
 {
     const auto bound = [](int wanted, int area) { return area > 0 ? std::min(wanted, area) : wanted; };
-    return {bound(minimumContentSize.width(), available.width()),
-            bound(minimumContentSize.height(), available.height())};
+    return {bound(minimumContentSize().width(), available.width()),
+            bound(minimumContentSize().height(), available.height())};
 }

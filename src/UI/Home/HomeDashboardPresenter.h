@@ -33,10 +33,11 @@ class HomeDashboardPresenter : public Presenter {
     Q_PROPERTY(QString guideCloseName READ guideCloseName NOTIFY changed)
     Q_PROPERTY(QString guideIcon READ guideIcon CONSTANT)
     Q_PROPERTY(QString guideCloseIcon READ guideCloseIcon CONSTANT)
+    Q_PROPERTY(QSize minimumContentSize READ minimumContentSize CONSTANT)
 
 public:
     // The content is never laid out smaller than this.
-    static constexpr QSize minimumContentSize{1120, 820};
+    static constexpr QSize minimumContentSize() { return {1120, 820}; }
 
     Q_INVOKABLE explicit HomeDashboardPresenter(PresenterContext *context);
 

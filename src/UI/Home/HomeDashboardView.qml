@@ -12,9 +12,11 @@ Item {
 
     required property HomeDashboardPresenter presenter
 
-    // The window's minimum, bounded by the screen's available area.
+    // The window's minimum, bounded by the screen's area (the desktop's available
+    // area, and this screen's size when there are several).
     readonly property size minimumWindowSize: presenter.minimumWindowSize(
-        Qt.size(Screen.desktopAvailableWidth, Screen.desktopAvailableHeight))
+        Qt.size(Math.min(Screen.desktopAvailableWidth, Screen.width),
+                Math.min(Screen.desktopAvailableHeight, Screen.height)))
     readonly property int minimumWindowWidth: minimumWindowSize.width
     readonly property int minimumWindowHeight: minimumWindowSize.height
 
@@ -36,8 +38,8 @@ Item {
         objectName: "dashboardScroller"
 
         anchors.fill: parent
-        contentWidth: Math.max(width, 1120)
-        contentHeight: Math.max(height, 820)
+        contentWidth: Math.max(width, view.presenter.minimumContentSize.width)
+        contentHeight: Math.max(height, view.presenter.minimumContentSize.height)
         interactive: contentWidth > width || contentHeight > height
         boundsBehavior: Flickable.StopAtBounds
         clip: interactive
