@@ -50,6 +50,8 @@ MainWindow open(QQmlEngine &engine, ViewRig &rig, double &elapsed)
     window.view = std::make_unique<QQuickView>(&engine, nullptr);
     if (dashboard) {
         window.presenter.reset(rig.presenter(QStringLiteral("HomeDashboardPresenter")));
+        if (!window.presenter)
+            std::exit(1);
         window.presenter->setParent(nullptr);
         window.view->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(window.presenter.get())}});
     }
