@@ -30,6 +30,9 @@ const QString dashboardPath = QStringLiteral("UI/Home/HomeDashboardView.qml");
 struct MainWindow {
     std::unique_ptr<QObject> presenter;
     std::unique_ptr<QQuickView> view;
+    // Of the time to the first frame: making the content, and from then on the
+    // window, its graphics and the first rendering.
+    double createMilliseconds = 0;
 };
 
 void settle(int milliseconds)
@@ -62,6 +65,7 @@ MainWindow open(QQmlEngine &engine, ViewRig &rig, double &elapsed)
             std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
         std::exit(1);
     }
+    window.createMilliseconds = double(clock.nsecsElapsed()) / 1e6;
     window.view->resize(1240, 820);
     QEventLoop shown;
     QObject::connect(window.view.get(), &QQuickWindow::frameSwapped, &shown, &QEventLoop::quit);
@@ -99,14 +103,12 @@ int main(int argc, char *argv[])
     const long baseline = residentKilobytes(getpid());
 
     double cold = 0;
-    QElapsedTimer engineClock;
-    engineClock.start();
     QQmlEngine engine;
     QmlEngineSetup::configure(engine);
     MainWindow window = open(engine, rig, cold);
     const bool dashboard = window.presenter != nullptr;
     std::printf("content: %s\n", dashboard ? "dashboard" : "glass background (no dashboard in this tree)");
-    std::printf("first frame cold ms: %.1f\n", cold);
+    std::printf("first frame cold ms: %.1f (content made in %.1f)\n", cold, window.createMilliseconds);
     if (coldOnly)
         return 0;
 
@@ -126,15 +128,17 @@ int main(int argc, char *argv[])
     const long closed = residentKilobytes(getpid());
 
     QList<double> warm;
+    QList<double> warmCreate;
     for (int i = 0; i < 5; ++i) {
         double elapsed = 0;
         MainWindow again = ::open(engine, rig, elapsed);
         warm.append(elapsed);
+        warmCreate.append(again.createMilliseconds);
         close(again);
         settle(200);
     }
 
-    std::printf("first frame warm ms (median of 5): %.1f\n", median(warm));
+    std::printf("first frame warm ms (median of 5): %.1f (content made in %.1f)\n", median(warm), median(warmCreate));
     std::printf("resident kB before the window: %ld\n", baseline);
     std::printf("resident kB with the window open: %ld\n", open);
     std::printf("resident kB after it was closed: %ld\n", closed);
