@@ -42,15 +42,15 @@ void settle(int milliseconds)
     loop.exec();
 }
 
-// Opens the window and returns once its first frame is on screen; the time from
-// the request in milliseconds goes to elapsed.
-MainWindow open(QQmlEngine &engine, ViewRig &rig, double &elapsed)
+// Opens the window, in the one given when it has one, and returns once its first
+// frame is on screen; the time from the request in milliseconds goes to elapsed.
+void open(MainWindow &window, QQmlEngine &engine, ViewRig &rig, double &elapsed)
 {
     QElapsedTimer clock;
     clock.start();
-    MainWindow window;
     const bool dashboard = QFile::exists(u':' + QmlEngineSetup::viewUrl(dashboardPath).path());
-    window.view = std::make_unique<QQuickView>(&engine, nullptr);
+    if (!window.view)
+        window.view = std::make_unique<QQuickView>(&engine, nullptr);
     if (dashboard) {
         window.presenter.reset(rig.presenter(QStringLiteral("HomeDashboardPresenter")));
         if (!window.presenter)
@@ -72,12 +72,19 @@ MainWindow open(QQmlEngine &engine, ViewRig &rig, double &elapsed)
     window.view->show();
     shown.exec();
     elapsed = double(clock.nsecsElapsed()) / 1e6;
-    return window;
 }
 
 void close(MainWindow &window)
 {
     window.view.reset();
+    window.presenter.reset();
+}
+
+// Closes only the content, keeping the hidden window and its graphics.
+void hide(MainWindow &window)
+{
+    window.view->hide();
+    window.view->setSource(QUrl());
     window.presenter.reset();
 }
 
@@ -105,7 +112,8 @@ int main(int argc, char *argv[])
     double cold = 0;
     QQmlEngine engine;
     QmlEngineSetup::configure(engine);
-    MainWindow window = open(engine, rig, cold);
+    MainWindow window;
+    open(window, engine, rig, cold);
     const bool dashboard = window.presenter != nullptr;
     std::printf("content: %s\n", dashboard ? "dashboard" : "glass background (no dashboard in this tree)");
     std::printf("first frame cold ms: %.1f (content made in %.1f)\n", cold, window.createMilliseconds);
@@ -131,14 +139,27 @@ int main(int argc, char *argv[])
     QList<double> warmCreate;
     for (int i = 0; i < 5; ++i) {
         double elapsed = 0;
-        MainWindow again = ::open(engine, rig, elapsed);
+        MainWindow again;
+        ::open(again, engine, rig, elapsed);
         warm.append(elapsed);
         warmCreate.append(again.createMilliseconds);
         close(again);
         settle(200);
     }
+    // The same with the window kept hidden between openings, and only its content new.
+    QList<double> kept;
+    MainWindow hidden;
+    for (int i = 0; i < 6; ++i) {
+        double elapsed = 0;
+        ::open(hidden, engine, rig, elapsed);
+        if (i > 0)
+            kept.append(elapsed);
+        hide(hidden);
+        settle(200);
+    }
 
     std::printf("first frame warm ms (median of 5): %.1f (content made in %.1f)\n", median(warm), median(warmCreate));
+    std::printf("first frame warm ms, window kept hidden (median of 5): %.1f\n", median(kept));
     std::printf("resident kB before the window: %ld\n", baseline);
     std::printf("resident kB with the window open: %ld\n", open);
     std::printf("resident kB after it was closed: %ld\n", closed);
