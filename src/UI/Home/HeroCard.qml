@@ -29,7 +29,11 @@ Item {
         anchors.margins: 22
         spacing: 14
 
+        // Fills the width the drawing leaves, which pushes the drawing to the
+        // trailing edge.
         ColumnLayout {
+            objectName: "heroTextColumn"
+            Layout.fillWidth: true
             spacing: 10
 
             Text {
@@ -95,11 +99,8 @@ Item {
             }
         }
 
-        Item {
-            Layout.fillWidth: true
-        }
-
         HeroKeyboardGraphic {
+            objectName: "heroGraphic"
             theme: card.theme
         }
     }
