@@ -68,8 +68,8 @@ Item {
         }
         RowLayout {
             spacing: 12
-            AccentSwitch { checked: true }
-            AccentSwitch { checked: false; offTrack: gallery.theme.isDark ? Qt.rgba(1, 1, 1, 0.18) : Qt.rgba(0, 0, 0, 0.12) }
+            AccentSwitch { on: true }
+            AccentSwitch { on: false; offTrack: gallery.theme.isDark ? Qt.rgba(1, 1, 1, 0.18) : Qt.rgba(0, 0, 0, 0.12) }
             AccentSlider {
                 Layout.fillWidth: true
                 value: 0.4
@@ -120,7 +120,7 @@ Item {
             spacing: 12
             RowLayout {
                 Text { text: "Enable keyboard sound"; color: "white"; font.pixelSize: Typography.body; Layout.fillWidth: true }
-                AccentSwitch { checked: true; offTrack: Qt.rgba(1, 1, 1, 0.2) }
+                AccentSwitch { on: true; offTrack: Qt.rgba(1, 1, 1, 0.2) }
             }
             RowLayout {
                 spacing: 8

@@ -17,6 +17,8 @@ T.Button {
     readonly property real shapeRadius: buttonStyle.capsule ? height / 2 : buttonStyle.cornerRadius
 
     focusPolicy: Qt.StrongFocus
+    // An icon-only button names its action instead.
+    Accessible.name: text
     font.pixelSize: buttonStyle.fontPixelSize > 0 ? buttonStyle.fontPixelSize : Typography.body
     font.weight: buttonStyle.fontWeight
     leftPadding: buttonStyle.horizontalPadding
