@@ -43,8 +43,10 @@ Item {
                 font.pixelSize: 44
                 font.weight: Font.Bold
                 color: card.theme.textPrimary
-                lineHeightMode: Text.FixedHeight
-                lineHeight: titleMetrics.height + 2
+                // Two more pixels between the lines than the font's own spacing,
+                // whichever font (Latin or CJK) sets the line.
+                lineHeightMode: Text.ProportionalHeight
+                lineHeight: 1 + 2 / titleMetrics.height
 
                 FontMetrics {
                     id: titleMetrics
