@@ -29,7 +29,11 @@ Item {
         anchors.margins: 22
         spacing: 14
 
+        // Fills the width the drawing leaves, which pushes the drawing to the
+        // trailing edge.
         ColumnLayout {
+            objectName: "heroTextColumn"
+            Layout.fillWidth: true
             spacing: 10
 
             Text {
@@ -39,8 +43,10 @@ Item {
                 font.pixelSize: 44
                 font.weight: Font.Bold
                 color: card.theme.textPrimary
-                lineHeightMode: Text.FixedHeight
-                lineHeight: titleMetrics.height + 2
+                // Two more pixels between the lines than the font's own spacing,
+                // whichever font (Latin or CJK) sets the line.
+                lineHeightMode: Text.ProportionalHeight
+                lineHeight: 1 + 2 / titleMetrics.height
 
                 FontMetrics {
                     id: titleMetrics
@@ -95,11 +101,8 @@ Item {
             }
         }
 
-        Item {
-            Layout.fillWidth: true
-        }
-
         HeroKeyboardGraphic {
+            objectName: "heroGraphic"
             theme: card.theme
         }
     }

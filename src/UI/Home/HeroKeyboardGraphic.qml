@@ -59,6 +59,11 @@ Item {
             color: Qt.rgba(0.38, 0.58, 1.0, 0.24)
             blurRadius: 22
         }
+    }
+
+    // The keyboard and the waves lie well inside the canvas and need no mask.
+    Item {
+        anchors.fill: parent
 
         Item {
             id: keyboard
@@ -93,7 +98,13 @@ Item {
                                                   0, 1, 0, keyboard.height / 2,
                                                   0, 0, 1, 0,
                                                   0, 0, 0, 1)
-                        return back.times(perspective.times(tilt.times(toCentre)))
+                        // Depth is dropped once the perspective is in w: the scene's
+                        // depth range would cut off the part that comes forward.
+                        const flat = Qt.matrix4x4(1, 0, 0, 0,
+                                                  0, 1, 0, 0,
+                                                  0, 0, 0, 0,
+                                                  0, 0, 0, 1)
+                        return flat.times(back.times(perspective.times(tilt.times(toCentre))))
                     }
                 },
                 Rotation {

@@ -130,7 +130,7 @@ Item {
                 presenter: card.presenter
                 opacity: card.presenter.showsKeySounds ? 1 : 0
                 visible: opacity > 0
-                Behavior on opacity { StudioPanelFade {} }
+                Behavior on opacity { StudioPanelFade { objectName: "keySoundPanelFade" } }
             }
 
             SpecialKeySoundConfigPanel {
@@ -141,7 +141,7 @@ Item {
                 presenter: card.presenter
                 opacity: card.presenter.showsKeySounds ? 0 : 1
                 visible: opacity > 0
-                Behavior on opacity { StudioPanelFade {} }
+                Behavior on opacity { StudioPanelFade { objectName: "specialKeyPanelFade" } }
             }
         }
 

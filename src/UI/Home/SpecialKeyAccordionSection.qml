@@ -17,8 +17,11 @@ Column {
 
     // 1 while open, 0 while closed; eased between the two.
     property real reveal: item.isExpanded ? 1 : 0
+    readonly property bool revealing: revealAnimation.running
     Behavior on reveal {
         NumberAnimation {
+            id: revealAnimation
+
             duration: 200
             easing.type: Easing.BezierSpline
             easing.bezierCurve: Motion.easeInOut
