@@ -122,6 +122,29 @@ TestCase {
         verify(!view.presenter.guideShown, "it does not open again by itself")
     }
 
+    function test_tab_reaches_every_sidebar_control_in_order() {
+        ViewRig.setSetting("isDoNotDisturbEnabled", true)
+        denyPermission()
+        const view = makeDashboard()
+        const expected = ["monitoringSwitch", "requestPermissionButton", "refreshButton", "launchAtLoginSwitch",
+                          "quietHoursSwitch", "quietStartField", "quietEndField", "appearanceSwitcher",
+                          "languageSwitcher"]
+        const owners = expected.map(name => part(view, name))
+        owners[0].forceActiveFocus(Qt.TabFocusReason)
+        const reached = [expected[0]]
+        for (let i = 0; i < 16 && reached.length < expected.length; ++i) {
+            keyClick(Qt.Key_Tab)
+            let item = testCase.Window.window.activeFocusItem
+            while (item && owners.indexOf(item) < 0)
+                item = item.parent
+            verify(item, "Tab " + (i + 1) + " stays in the sidebar")
+            const name = expected[owners.indexOf(item)]
+            if (name !== reached[reached.length - 1])
+                reached.push(name)
+        }
+        compare(reached, expected)
+    }
+
     function test_the_pill_moves_only_after_the_queued_write() {
         const view = makeDashboard()
         const switcher = part(view, "appearanceSwitcher")
