@@ -1,5 +1,6 @@
 #include "UI/Shared/QmlEngineSetup.h"
 
+#include "UI/Shared/Icons/IconImageProvider.h"
 #include "UI/Shared/Typography.h"
 
 #include <QFont>
@@ -32,6 +33,8 @@ void configure(QQmlEngine &engine)
     volatile auto keepRegistration = &qml_register_types_Thrumwicks;
     Q_UNUSED(keepRegistration);
     engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // The engine owns the provider.
+    engine.addImageProvider(IconImageProvider::providerId, new IconImageProvider);
 }
 
 QUrl viewUrl(QStringView path)

@@ -12,7 +12,7 @@ namespace QmlEngineSetup {
 // the controls' style and the default fonts.
 void prepareApplication();
 
-// Every engine: the module "Thrumwicks" and its image providers.
+// Every engine: the module "Thrumwicks" and the icons' image provider.
 void configure(QQmlEngine &engine);
 
 // The resource URL of a QML file of the module by its path below src/, such as

@@ -15,7 +15,7 @@ TestCase {
         id: quietHoursSwitch
         AccentSwitch {
             required property ProbePresenter presenter
-            checked: presenter.quietHoursEnabled
+            on: presenter.quietHoursEnabled
             onSwitched: on => presenter.setQuietHoursEnabled(on)
         }
     }
@@ -39,7 +39,7 @@ TestCase {
         id: soundSwitch
         AccentSwitch {
             required property ProbePresenter presenter
-            checked: presenter.soundEnabled
+            on: presenter.soundEnabled
             onSwitched: on => presenter.setSoundEnabled(on)
         }
     }

@@ -2,11 +2,14 @@ import QtQuick
 import QtQuick.Templates as T
 import Thrumwicks
 
-// An on/off switch that shows the stored value it is given and never its own:
-// a click, Space or Return asks for the other value through switched(), and the
+// An on/off switch that shows the stored value it is given (bind `on`) and never
+// its own: a click or Space asks for the other value through switched(), and the
 // knob moves when the stored value changes.
 T.Switch {
     id: control
+
+    // The stored value.
+    property bool on: false
 
     // The accent of the track while on.
     property color accent: GlassPalette.accent
@@ -18,12 +21,17 @@ T.Switch {
 
     signal switched(bool on)
 
-    checkable: false
+    checked: on
     focusPolicy: Qt.StrongFocus
     implicitWidth: 38
     implicitHeight: 22
     padding: 0
-    onClicked: switched(!checked)
+    // A toggle turns the template's own state; put the stored value back, then ask.
+    onToggled: {
+        const wanted = checked
+        checked = Qt.binding(() => control.on)
+        switched(wanted)
+    }
 
     indicator: Rectangle {
         implicitWidth: control.implicitWidth
