@@ -30,6 +30,9 @@ const QString dashboardPath = QStringLiteral("UI/Home/HomeDashboardView.qml");
 struct MainWindow {
     std::unique_ptr<QObject> presenter;
     std::unique_ptr<QQuickView> view;
+    // Of the time to the first frame: making the content, and from then on the
+    // window, its graphics and the first rendering.
+    double createMilliseconds = 0;
 };
 
 void settle(int milliseconds)
@@ -39,17 +42,19 @@ void settle(int milliseconds)
     loop.exec();
 }
 
-// Opens the window and returns once its first frame is on screen; the time from
-// the request in milliseconds goes to elapsed.
-MainWindow open(QQmlEngine &engine, ViewRig &rig, double &elapsed)
+// Opens the window, in the one given when it has one, and returns once its first
+// frame is on screen; the time from the request in milliseconds goes to elapsed.
+void open(MainWindow &window, QQmlEngine &engine, ViewRig &rig, double &elapsed)
 {
     QElapsedTimer clock;
     clock.start();
-    MainWindow window;
     const bool dashboard = QFile::exists(u':' + QmlEngineSetup::viewUrl(dashboardPath).path());
-    window.view = std::make_unique<QQuickView>(&engine, nullptr);
+    if (!window.view)
+        window.view = std::make_unique<QQuickView>(&engine, nullptr);
     if (dashboard) {
         window.presenter.reset(rig.presenter(QStringLiteral("HomeDashboardPresenter")));
+        if (!window.presenter)
+            std::exit(1);
         window.presenter->setParent(nullptr);
         window.view->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(window.presenter.get())}});
     }
@@ -60,18 +65,26 @@ MainWindow open(QQmlEngine &engine, ViewRig &rig, double &elapsed)
             std::fprintf(stderr, "%s\n", qPrintable(error.toString()));
         std::exit(1);
     }
+    window.createMilliseconds = double(clock.nsecsElapsed()) / 1e6;
     window.view->resize(1240, 820);
     QEventLoop shown;
     QObject::connect(window.view.get(), &QQuickWindow::frameSwapped, &shown, &QEventLoop::quit);
     window.view->show();
     shown.exec();
     elapsed = double(clock.nsecsElapsed()) / 1e6;
-    return window;
 }
 
 void close(MainWindow &window)
 {
     window.view.reset();
+    window.presenter.reset();
+}
+
+// Closes only the content, keeping the hidden window and its graphics.
+void hide(MainWindow &window)
+{
+    window.view->hide();
+    window.view->setSource(QUrl());
     window.presenter.reset();
 }
 
@@ -97,14 +110,13 @@ int main(int argc, char *argv[])
     const long baseline = residentKilobytes(getpid());
 
     double cold = 0;
-    QElapsedTimer engineClock;
-    engineClock.start();
     QQmlEngine engine;
     QmlEngineSetup::configure(engine);
-    MainWindow window = open(engine, rig, cold);
+    MainWindow window;
+    open(window, engine, rig, cold);
     const bool dashboard = window.presenter != nullptr;
     std::printf("content: %s\n", dashboard ? "dashboard" : "glass background (no dashboard in this tree)");
-    std::printf("first frame cold ms: %.1f\n", cold);
+    std::printf("first frame cold ms: %.1f (content made in %.1f)\n", cold, window.createMilliseconds);
     if (coldOnly)
         return 0;
 
@@ -124,15 +136,30 @@ int main(int argc, char *argv[])
     const long closed = residentKilobytes(getpid());
 
     QList<double> warm;
+    QList<double> warmCreate;
     for (int i = 0; i < 5; ++i) {
         double elapsed = 0;
-        MainWindow again = ::open(engine, rig, elapsed);
+        MainWindow again;
+        ::open(again, engine, rig, elapsed);
         warm.append(elapsed);
+        warmCreate.append(again.createMilliseconds);
         close(again);
         settle(200);
     }
+    // The same with the window kept hidden between openings, and only its content new.
+    QList<double> kept;
+    MainWindow hidden;
+    for (int i = 0; i < 6; ++i) {
+        double elapsed = 0;
+        ::open(hidden, engine, rig, elapsed);
+        if (i > 0)
+            kept.append(elapsed);
+        hide(hidden);
+        settle(200);
+    }
 
-    std::printf("first frame warm ms (median of 5): %.1f\n", median(warm));
+    std::printf("first frame warm ms (median of 5): %.1f (content made in %.1f)\n", median(warm), median(warmCreate));
+    std::printf("first frame warm ms, window kept hidden (median of 5): %.1f\n", median(kept));
     std::printf("resident kB before the window: %ld\n", baseline);
     std::printf("resident kB with the window open: %ld\n", open);
     std::printf("resident kB after it was closed: %ld\n", closed);

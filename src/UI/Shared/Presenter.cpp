@@ -5,9 +5,8 @@
 #include "Core/Models/AppSoundLibrary.h"
 #include "Platform/Clock/Clock.h"
 #include "Platform/Scheduler/Scheduler.h"
+#include "UI/Shared/Motion.h"
 #include "UI/Shared/PresenterContext.h"
-
-#include <QPointF>
 
 Presenter::Presenter(PresenterContext *context) : context(*context), shownTheme(schemeColors())
 {
@@ -29,10 +28,8 @@ void Presenter::fadeToScheme()
 {
     if (!schemeFade) {
         schemeFade = new QVariantAnimation(this);
-        schemeFade->setDuration(220);
-        QEasingCurve easeInOut(QEasingCurve::BezierSpline);
-        easeInOut.addCubicBezierSegment(QPointF(0.42, 0.0), QPointF(0.58, 1.0), QPointF(1.0, 1.0));
-        schemeFade->setEasingCurve(easeInOut);
+        schemeFade->setDuration(Motion::schemeChange());
+        schemeFade->setEasingCurve(Motion::easeInOutCurve());
         schemeFade->setStartValue(0.0);
         schemeFade->setEndValue(1.0);
         connect(schemeFade, &QVariantAnimation::valueChanged, this, [this](const QVariant &share) {
