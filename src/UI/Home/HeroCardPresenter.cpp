@@ -1,5 +1,6 @@
 #include "UI/Home/HeroCardPresenter.h"
 
+#include "Core/AppState/AppViewModel.h"
 #include "Platform/WorkspaceOpener/LinuxWorkspaceOpener.h"
 #include "UI/Home/Website/ProductWebsite.h"
 
@@ -15,8 +16,10 @@ QUrl usableWebsite(const QUrl &address)
 
 } // namespace
 
+// The opener's language picks only its help page, which the website link never opens.
 HeroCardPresenter::HeroCardPresenter(PresenterContext *context)
-    : HeroCardPresenter(context, productWebsiteURL(), std::make_unique<LinuxWorkspaceOpener>())
+    : HeroCardPresenter(context, productWebsiteURL(),
+                        std::make_unique<LinuxWorkspaceOpener>(rawValue(context->viewModel.settings().preferredLanguage)))
 {
 }
 

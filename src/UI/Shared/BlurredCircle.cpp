@@ -8,33 +8,18 @@
 #include <cmath>
 #include <numbers>
 
-BlurredCircle::BlurredCircle(QQuickItem *parent) : QQuickItem(parent)
+BlurredCircle::BlurredCircle(QQuickItem *parent) : DrawnItem(parent)
 {
-    setFlag(ItemHasContents);
-    connect(this, &BlurredCircle::appearanceChanged, this, &QQuickItem::update);
 }
 
 void BlurredCircle::setColor(const QColor &color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    emit appearanceChanged();
+    assign(m_color, color);
 }
 
 void BlurredCircle::setBlurRadius(qreal radius)
 {
-    if (m_blurRadius == radius)
-        return;
-    m_blurRadius = radius;
-    emit appearanceChanged();
-}
-
-void BlurredCircle::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
+    assign(m_blurRadius, radius);
 }
 
 namespace {

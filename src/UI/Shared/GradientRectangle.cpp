@@ -111,19 +111,8 @@ void build(QSGGeometry &geometry, const Outline &outline, const Paint &paint, co
 
 } // namespace
 
-GradientRectangle::GradientRectangle(QQuickItem *parent) : QQuickItem(parent)
+GradientRectangle::GradientRectangle(QQuickItem *parent) : DrawnItem(parent)
 {
-    setFlag(ItemHasContents);
-    connect(this, &GradientRectangle::appearanceChanged, this, &QQuickItem::update);
-}
-
-template<typename T>
-void GradientRectangle::assign(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    emit appearanceChanged();
 }
 
 void GradientRectangle::setRadius(qreal radius)
@@ -159,13 +148,6 @@ void GradientRectangle::setStrokeColor(const QColor &color)
 void GradientRectangle::setStrokeWidth(qreal width)
 {
     assign(m_strokeWidth, width);
-}
-
-void GradientRectangle::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
 }
 
 QSGNode *GradientRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
