@@ -1,6 +1,10 @@
 #include "ViewRig.h"
 
+#include "UI/Shared/QmlEngineSetup.h"
+
 #include <QMetaProperty>
+#include <QQmlComponent>
+#include <QQmlEngine>
 
 ViewRig::ViewRig(QObject *parent) : QObject(parent)
 {
@@ -28,8 +32,28 @@ void ViewRig::reset()
     currentContext = std::make_unique<PresenterContext>(*current->viewModel, current->scheduler, current->clock);
 }
 
+namespace {
+
+// The module registers its types when a file first imports it; a C++ caller may
+// ask for a presenter before any view was loaded.
+void registerModuleTypes()
+{
+    static const bool registered = [] {
+        QQmlEngine engine;
+        QmlEngineSetup::configure(engine);
+        QQmlComponent importer(&engine);
+        importer.setData("import QtQml\nimport Thrumwicks\nQtObject {}", QUrl());
+        delete importer.create();
+        return true;
+    }();
+    Q_UNUSED(registered);
+}
+
+} // namespace
+
 QObject *ViewRig::presenter(const QString &className)
 {
+    registerModuleTypes();
     const QMetaObject *type = QMetaType::fromName((className + u'*').toUtf8()).metaObject();
     if (!type) {
         qWarning("ViewRig: no presenter class %s", qPrintable(className));

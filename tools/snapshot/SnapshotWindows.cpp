@@ -8,6 +8,8 @@ const QList<SnapshotWindow> &snapshotWindows()
 {
     using enum SnapshotWindow::Background;
     static const QList<SnapshotWindow> windows{
+        {u"dashboard"_qs, QmlEngineSetup::viewUrl(u"UI/Home/HomeDashboardView.qml"), u"HomeDashboardPresenter"_qs,
+         {1240, 820}, {0.005, 0.005}, theme},
         {u"styles"_qs, QUrl(u"qrc:/snapshot/StyleGallery.qml"_qs), u"Presenter"_qs, {900, 620}, {0.01, 0.01}, theme},
         {u"panel"_qs, QmlEngineSetup::viewUrl(u"UI/MenuBar/MenuBarContentView.qml"), u"MenuBarContentPresenter"_qs,
          {344, 0}, {0.003, 0.003}, theme},

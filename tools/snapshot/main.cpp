@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickView>
@@ -142,11 +141,6 @@ int main(int argc, char *argv[])
     QmlEngineSetup::prepareApplication();
     QQmlEngine engine;
     QmlEngineSetup::configure(engine);
-    // The module registers its types on its first import; the rig finds presenter
-    // classes among them.
-    QQmlComponent importer(&engine);
-    importer.setData("import Thrumwicks\nimport QtQml\nQtObject {}", QUrl());
-    delete importer.create();
     ViewRig rig;
 
     int failures = 0;

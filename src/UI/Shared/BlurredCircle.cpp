@@ -1,39 +1,25 @@
 #include "UI/Shared/BlurredCircle.h"
 
+#include "UI/Shared/VertexColors.h"
+
 #include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
 
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
-BlurredCircle::BlurredCircle(QQuickItem *parent) : QQuickItem(parent)
+BlurredCircle::BlurredCircle(QQuickItem *parent) : DrawnItem(parent)
 {
-    setFlag(ItemHasContents);
-    connect(this, &BlurredCircle::appearanceChanged, this, &QQuickItem::update);
 }
 
 void BlurredCircle::setColor(const QColor &color)
 {
-    if (m_color == color)
-        return;
-    m_color = color;
-    emit appearanceChanged();
+    assign(m_color, color);
 }
 
 void BlurredCircle::setBlurRadius(qreal radius)
 {
-    if (m_blurRadius == radius)
-        return;
-    m_blurRadius = radius;
-    emit appearanceChanged();
-}
-
-void BlurredCircle::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
+    assign(m_blurRadius, radius);
 }
 
 namespace {
@@ -90,16 +76,7 @@ QSGNode *BlurredCircle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
         delete oldNode;
         return nullptr;
     }
-    auto *node = static_cast<QSGGeometryNode *>(oldNode);
-    if (!node) {
-        node = new QSGGeometryNode;
-        auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
-        geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-        node->setGeometry(geometry);
-        node->setFlag(QSGNode::OwnsGeometry);
-        node->setMaterial(new QSGVertexColorMaterial);
-        node->setFlag(QSGNode::OwnsMaterial);
-    }
+    auto *node = oldNode ? static_cast<QSGGeometryNode *>(oldNode) : VertexColors::makeNode();
 
     const qreal deviation = m_blurRadius / 2;
     const qreal reach = diskRadius + std::max(3 * deviation, 1.0);
@@ -118,11 +95,7 @@ QSGNode *BlurredCircle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
     const QPointF centre(width() / 2, height() / 2);
     const auto put = [&](qreal radius, int segment, qreal share) {
         const qreal angle = 2 * std::numbers::pi * segment / segments;
-        const float alpha = m_color.alphaF() * float(share);
-        vertex++->set(float(centre.x() + radius * std::cos(angle)), float(centre.y() + radius * std::sin(angle)),
-                      uchar(std::lround(255 * alpha * m_color.redF())),
-                      uchar(std::lround(255 * alpha * m_color.greenF())),
-                      uchar(std::lround(255 * alpha * m_color.blueF())), uchar(std::lround(255 * alpha)));
+        VertexColors::set(*vertex++, centre + radius * QPointF(std::cos(angle), std::sin(angle)), m_color, share);
     };
     for (int s = 0; s < segments; ++s) {
         put(0, s, shares.at(0));

@@ -1,14 +1,15 @@
 #pragma once
 
+#include "UI/Shared/DrawnItem.h"
+
 #include <QColor>
-#include <QQuickItem>
 
 // A filled circle seen through a Gaussian blur: the soft coloured light behind the
 // windows. The item's width is the circle's diameter; the light spreads beyond
 // the item by three standard deviations. The blurred profile is worked out once
 // per size and drawn with vertex colours, so no offscreen blur pass runs, and a
 // window of several of them costs nothing while nothing changes.
-class BlurredCircle : public QQuickItem {
+class BlurredCircle : public DrawnItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QColor color READ color WRITE setColor NOTIFY appearanceChanged)
@@ -27,12 +28,8 @@ public:
     // radius blurred with the standard deviation.
     static qreal coverage(qreal distance, qreal diskRadius, qreal deviation);
 
-signals:
-    void appearanceChanged();
-
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
     QColor m_color = Qt::white;

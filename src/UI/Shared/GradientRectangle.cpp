@@ -1,7 +1,8 @@
 #include "UI/Shared/GradientRectangle.h"
 
+#include "UI/Shared/VertexColors.h"
+
 #include <QSGGeometryNode>
-#include <QSGVertexColorMaterial>
 
 #include <algorithm>
 #include <cmath>
@@ -58,17 +59,14 @@ public:
         lengthSquared = QPointF::dotProduct(axis, axis);
     }
 
-    // Premultiplied, as the vertex-colour material blends.
     void colour(QSGGeometry::ColoredPoint2D &vertex, QPointF at, qreal opacity) const
     {
         const qreal t =
             lengthSquared > 0 ? std::clamp(QPointF::dotProduct(at - from, axis) / lengthSquared, 0.0, 1.0) : 0.0;
         const auto mix = [t](float a, float b) { return a + float(t) * (b - a); };
-        const float alpha = mix(start.alphaF(), end.alphaF()) * float(opacity);
-        vertex.set(float(at.x()), float(at.y()), uchar(std::lround(255 * alpha * mix(start.redF(), end.redF()))),
-                   uchar(std::lround(255 * alpha * mix(start.greenF(), end.greenF()))),
-                   uchar(std::lround(255 * alpha * mix(start.blueF(), end.blueF()))),
-                   uchar(std::lround(255 * alpha)));
+        const QColor here = QColor::fromRgbF(mix(start.redF(), end.redF()), mix(start.greenF(), end.greenF()),
+                                             mix(start.blueF(), end.blueF()), mix(start.alphaF(), end.alphaF()));
+        VertexColors::set(vertex, at, here, opacity);
     }
 
 private:
@@ -111,33 +109,10 @@ void build(QSGGeometry &geometry, const Outline &outline, const Paint &paint, co
     geometry.markVertexDataDirty();
 }
 
-QSGGeometryNode *colouredNode()
-{
-    auto *node = new QSGGeometryNode;
-    auto *geometry = new QSGGeometry(QSGGeometry::defaultAttributes_ColoredPoint2D(), 0);
-    geometry->setDrawingMode(QSGGeometry::DrawTriangles);
-    node->setGeometry(geometry);
-    node->setFlag(QSGNode::OwnsGeometry);
-    node->setMaterial(new QSGVertexColorMaterial);
-    node->setFlag(QSGNode::OwnsMaterial);
-    return node;
-}
-
 } // namespace
 
-GradientRectangle::GradientRectangle(QQuickItem *parent) : QQuickItem(parent)
+GradientRectangle::GradientRectangle(QQuickItem *parent) : DrawnItem(parent)
 {
-    setFlag(ItemHasContents);
-    connect(this, &GradientRectangle::appearanceChanged, this, &QQuickItem::update);
-}
-
-template<typename T>
-void GradientRectangle::assign(T &field, const T &value)
-{
-    if (field == value)
-        return;
-    field = value;
-    emit appearanceChanged();
 }
 
 void GradientRectangle::setRadius(qreal radius)
@@ -175,13 +150,6 @@ void GradientRectangle::setStrokeWidth(qreal width)
     assign(m_strokeWidth, width);
 }
 
-void GradientRectangle::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
-{
-    QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
-        update();
-}
-
 QSGNode *GradientRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *)
 {
     const QSizeF size = this->size();
@@ -192,8 +160,8 @@ QSGNode *GradientRectangle::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeDat
     QSGNode *root = oldNode;
     if (!root) {
         root = new QSGNode;
-        root->appendChildNode(colouredNode());
-        root->appendChildNode(colouredNode());
+        root->appendChildNode(VertexColors::makeNode());
+        root->appendChildNode(VertexColors::makeNode());
     }
     auto *fill = static_cast<QSGGeometryNode *>(root->firstChild());
     auto *stroke = static_cast<QSGGeometryNode *>(root->lastChild());

@@ -1,8 +1,9 @@
 #pragma once
 
+#include "UI/Shared/DrawnItem.h"
+
 #include <QColor>
 #include <QPointF>
-#include <QQuickItem>
 
 class QSGGeometryNode;
 
@@ -11,7 +12,7 @@ class QSGGeometryNode;
 // knows only vertical and horizontal gradients; this draws the diagonal ones too,
 // with vertex colours, so it needs no offscreen pass. A radius of half the
 // shorter side makes a capsule.
-class GradientRectangle : public QQuickItem {
+class GradientRectangle : public DrawnItem {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(qreal radius READ radius WRITE setRadius NOTIFY appearanceChanged)
@@ -42,17 +43,10 @@ public:
     qreal strokeWidth() const { return m_strokeWidth; }
     void setStrokeWidth(qreal width);
 
-signals:
-    void appearanceChanged();
-
 protected:
     QSGNode *updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData *) override;
-    void geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry) override;
 
 private:
-    template<typename T>
-    void assign(T &field, const T &value);
-
     qreal m_radius = 0;
     QColor m_startColor = Qt::white;
     QColor m_endColor = Qt::white;

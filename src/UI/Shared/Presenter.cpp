@@ -5,21 +5,42 @@
 #include "Core/Models/AppSoundLibrary.h"
 #include "Platform/Clock/Clock.h"
 #include "Platform/Scheduler/Scheduler.h"
+#include "UI/Shared/Motion.h"
 #include "UI/Shared/PresenterContext.h"
 
-Presenter::Presenter(PresenterContext *context) : context(*context)
+Presenter::Presenter(PresenterContext *context) : context(*context), shownTheme(schemeColors())
 {
     AppViewModel &model = context->viewModel;
     connect(&model, &AppViewModel::settingsChanged, this, &Presenter::changed);
     connect(&model, &AppViewModel::inputMonitoringStatusChanged, this, &Presenter::changed);
     connect(&model, &AppViewModel::launchAtLoginStateChanged, this, &Presenter::changed);
     connect(&model, &AppViewModel::isKeyboardMonitoringChanged, this, &Presenter::changed);
+    connect(model.appearance(), &ApplicationAppearance::colorSchemeChanged, this, &Presenter::fadeToScheme);
     connect(model.appearance(), &ApplicationAppearance::colorSchemeChanged, this, &Presenter::changed);
 }
 
-const ThemeColors &Presenter::theme() const
+const ThemeColors &Presenter::schemeColors() const
 {
     return viewModel().appearance()->colorScheme() == ColorScheme::dark ? ThemeColors::dark() : ThemeColors::light();
+}
+
+void Presenter::fadeToScheme()
+{
+    if (!schemeFade) {
+        schemeFade = new QVariantAnimation(this);
+        schemeFade->setDuration(Motion::schemeChange());
+        schemeFade->setEasingCurve(Motion::easeInOutCurve());
+        schemeFade->setStartValue(0.0);
+        schemeFade->setEndValue(1.0);
+        connect(schemeFade, &QVariantAnimation::valueChanged, this, [this](const QVariant &share) {
+            shownTheme = ThemeColors::mixed(fadeStart, schemeColors(), share.toReal());
+            emit themeChanged();
+        });
+    }
+    // A fade under way turns from where it stands.
+    fadeStart = shownTheme;
+    schemeFade->stop();
+    schemeFade->start();
 }
 
 AppViewModel &Presenter::viewModel() const

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QVariantAnimation>
 #include <QtQmlIntegration/qqmlintegration.h>
 
 #include <functional>
@@ -25,20 +26,23 @@ class Presenter : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Presenters are made in C++ over the view model")
-    Q_PROPERTY(ThemeColors theme READ theme NOTIFY changed)
+    Q_PROPERTY(ThemeColors theme READ theme NOTIFY themeChanged)
 
 public:
     // A plain presenter serves views that need only the theme.
     Q_INVOKABLE explicit Presenter(PresenterContext *context);
 
-    // The colour set of the application's effective colour scheme.
-    const ThemeColors &theme() const;
+    // The colour set of the application's effective colour scheme. When the scheme
+    // changes, it cross-fades to the other set over 0.22 s, eased in and out.
+    const ThemeColors &theme() const { return shownTheme; }
 
 signals:
     // Anything the view shows may have changed: the view model announced a change
     // (also an equal assignment), the colour scheme changed, or the presenter's
     // own state did. Bindings re-evaluate; equal values move nothing.
     void changed();
+    // The theme moved; every frame of a cross-fade.
+    void themeChanged();
 
 protected:
     AppViewModel &viewModel() const;
@@ -59,5 +63,11 @@ protected:
     void writeSettingLater(std::function<void(AppSettings &)> change);
 
 private:
+    const ThemeColors &schemeColors() const;
+    void fadeToScheme();
+
     PresenterContext &context;
+    ThemeColors shownTheme;
+    ThemeColors fadeStart;
+    QVariantAnimation *schemeFade = nullptr;
 };

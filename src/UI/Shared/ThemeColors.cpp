@@ -2,6 +2,8 @@
 
 #include "UI/Shared/ColorValues.h"
 
+#include <QMetaProperty>
+
 const ThemeColors &ThemeColors::light()
 {
     static const ThemeColors colors{
@@ -93,5 +95,31 @@ const ThemeColors &ThemeColors::dark()
         .heroKeycapFill = white(0.16),
         .heroKeycapStroke = white(0.22),
     };
+    return colors;
+}
+
+namespace {
+
+QColor mix(const QColor &from, const QColor &to, qreal share)
+{
+    const auto between = [share](float a, float b) { return float(a + share * (b - a)); };
+    return QColor::fromRgbF(between(from.redF(), to.redF()), between(from.greenF(), to.greenF()),
+                            between(from.blueF(), to.blueF()), between(from.alphaF(), to.alphaF()));
+}
+
+} // namespace
+
+ThemeColors ThemeColors::mixed(const ThemeColors &from, const ThemeColors &to, qreal share)
+{
+    ThemeColors colors = to;
+    const QMetaObject &type = staticMetaObject;
+    for (int i = type.propertyOffset(); i < type.propertyCount(); ++i) {
+        const QMetaProperty field = type.property(i);
+        if (field.metaType() != QMetaType::fromType<QColor>())
+            continue;
+        field.writeOnGadget(&colors, mix(field.readOnGadget(&from).value<QColor>(),
+                                         field.readOnGadget(&to).value<QColor>(), share));
+    }
+    colors.tileFill = {mix(from.tileFill.start, to.tileFill.start, share), mix(from.tileFill.end, to.tileFill.end, share)};
     return colors;
 }

@@ -2,6 +2,7 @@
 #include "Core/Localization/AppLocalizer.h"
 #include "UI/Shared/Presenter.h"
 
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -75,20 +76,41 @@ private slots:
         QCOMPARE(rig.rig().viewModel->settings().isDoNotDisturbEnabled, false);
     }
 
-    void themeFollowsTheEffectiveScheme()
+    void themeCrossFadesToTheEffectiveScheme()
     {
         ViewRig rig;
         OpenPresenter presenter(&rig.context());
         QSignalSpy changed(&presenter, &Presenter::changed);
+        QSignalSpy frames(&presenter, &Presenter::themeChanged);
         QCOMPARE(presenter.theme(), ThemeColors::light());
 
+        QElapsedTimer clock;
+        clock.start();
         rig.setDesktopDark(true);
-        QCOMPARE(presenter.theme(), ThemeColors::dark());
-        QVERIFY(changed.size() >= 1);
+        QCOMPARE(changed.size(), 1);
+        QVERIFY(presenter.theme().textPrimary != ThemeColors::dark().textPrimary);
+        QTRY_COMPARE_WITH_TIMEOUT(presenter.theme(), ThemeColors::dark(), 2000);
+        QVERIFY(clock.elapsed() >= 200);
+        QVERIFY(frames.size() > 2);
 
         // A forced appearance wins over the desktop.
         rig.setSetting(QStringLiteral("preferredAppearance"), QStringLiteral("light"));
-        QCOMPARE(presenter.theme(), ThemeColors::light());
+        QTRY_COMPARE_WITH_TIMEOUT(presenter.theme(), ThemeColors::light(), 2000);
+
+        // Nothing fades when the scheme stays.
+        frames.clear();
+        rig.setSetting(QStringLiteral("preferredAppearance"), QStringLiteral("light"));
+        QTest::qWait(50);
+        QCOMPARE(frames.size(), 0);
+    }
+
+    void aMixedSetLiesBetweenTheTwo()
+    {
+        const ThemeColors half = ThemeColors::mixed(ThemeColors::light(), ThemeColors::dark(), 0.5);
+        QVERIFY(half.isDark);
+        QCOMPARE(half.cardShadow.alphaF(), (ThemeColors::light().cardShadow.alphaF() + ThemeColors::dark().cardShadow.alphaF()) / 2);
+        QCOMPARE(ThemeColors::mixed(ThemeColors::light(), ThemeColors::dark(), 1.0), ThemeColors::dark());
+        QCOMPARE(ThemeColors::mixed(ThemeColors::light(), ThemeColors::dark(), 0.0).textBody, ThemeColors::light().textBody);
     }
 
     void everyAnnouncementOfTheViewModelReachesTheView()

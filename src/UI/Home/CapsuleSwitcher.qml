@@ -1,0 +1,147 @@
+import QtQuick
+import QtQuick.Templates as T
+import Qt5Compat.GraphicalEffects
+import Thrumwicks
+
+// A row of equal segments in a capsule, the stored choice under a gradient pill.
+// A segment asks for its choice through picked(index); the pill slides there
+// over 0.2 s once the stored choice changes, and not before.
+Item {
+    id: switcher
+
+    required property themeColors colors
+    required property var labels
+    required property int selectedIndex
+    // Labels on one line that shrink to 80 % before they are cut short.
+    property bool shrinksLabels: false
+    property color pillStart
+    property color pillEnd
+    property color pillShadow
+
+    signal picked(int index)
+
+    readonly property real segmentWidth: labels.length > 0 ? (width - 6 - 2 * (labels.length - 1)) / labels.length : 0
+    // Whether the pill is on its way to the stored choice.
+    readonly property bool moving: pillMotion.running
+
+    implicitWidth: 200
+    implicitHeight: segmentHeight.implicitHeight + 12 + 6
+    Accessible.role: Accessible.Grouping
+
+    // The height of one line of label text.
+    Text {
+        id: segmentHeight
+        visible: false
+        text: "Ag中"
+        font.pixelSize: Typography.subheadline
+        font.weight: Font.DemiBold
+    }
+
+    Rectangle {
+        anchors.fill: parent
+        radius: height / 2
+        color: switcher.colors.surfaceFill
+        border.color: switcher.colors.cardStroke
+        border.width: 1
+        Accessible.ignored: true
+    }
+
+    Item {
+        id: pill
+        objectName: "selectionPill"
+        x: 3 + switcher.selectedIndex * (switcher.segmentWidth + 2)
+        y: 3
+        width: switcher.segmentWidth
+        height: switcher.height - 6
+        visible: switcher.selectedIndex >= 0 && switcher.selectedIndex < switcher.labels.length
+        Accessible.ignored: true
+        Behavior on x {
+            NumberAnimation {
+                id: pillMotion
+                duration: 200
+                easing.type: Easing.BezierSpline
+                easing.bezierCurve: Motion.easeInOut
+            }
+        }
+
+        RectangularGlow {
+            width: parent.width
+            height: parent.height
+            y: 2
+            glowRadius: 4
+            spread: 0
+            cornerRadius: height / 2 + glowRadius
+            color: switcher.pillShadow
+        }
+
+        GradientRectangle {
+            anchors.fill: parent
+            radius: height / 2
+            startColor: switcher.pillStart
+            endColor: switcher.pillEnd
+            startPoint: Qt.point(0, 0.5)
+            endPoint: Qt.point(1, 0.5)
+            strokeColor: "transparent"
+        }
+    }
+
+    Row {
+        x: 3
+        y: 3
+        spacing: 2
+
+        Repeater {
+            model: switcher.labels
+
+            T.AbstractButton {
+                id: segment
+
+                required property int index
+                required property string modelData
+                readonly property bool selected: index === switcher.selectedIndex
+                // 1 while selected, eased with the pill.
+                property real selectedness: selected ? 1 : 0
+                Behavior on selectedness {
+                    NumberAnimation { duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOut }
+                }
+
+                objectName: "segment" + index
+                width: switcher.segmentWidth
+                height: switcher.height - 6
+                focusPolicy: Qt.StrongFocus
+                text: modelData
+                Accessible.role: Accessible.RadioButton
+                Accessible.name: modelData
+                Accessible.checkable: true
+                Accessible.checked: selected
+                onClicked: switcher.picked(index)
+
+                contentItem: Text {
+                    readonly property color unselected: switcher.colors.textSecondary
+                    text: segment.modelData
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    font.pixelSize: Typography.subheadline
+                    font.weight: segment.selected ? Font.DemiBold : Font.Medium
+                    color: Qt.rgba(unselected.r + (1 - unselected.r) * segment.selectedness,
+                                   unselected.g + (1 - unselected.g) * segment.selectedness,
+                                   unselected.b + (1 - unselected.b) * segment.selectedness,
+                                   unselected.a + (1 - unselected.a) * segment.selectedness)
+                    maximumLineCount: 1
+                    elide: Text.ElideRight
+                    fontSizeMode: switcher.shrinksLabels ? Text.HorizontalFit : Text.FixedSize
+                    minimumPixelSize: Math.floor(Typography.subheadline * 0.8)
+                    leftPadding: 2
+                    rightPadding: 2
+                }
+
+                background: FocusRing {
+                    target: segment
+                    shapeRadius: height / 2
+                    anchors.margins: 0
+                }
+            }
+        }
+    }
+}
