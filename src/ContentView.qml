@@ -1,14 +1,15 @@
 import QtQuick
 import Thrumwicks
 
-// The main window's content: the dashboard.
+// The main window's content: the dashboard, and nothing else.
 Item {
     id: root
 
-    required property Presenter presenter
+    required property HomeDashboardPresenter presenter
 
-    Rectangle {
+    HomeDashboardView {
         anchors.fill: parent
-        color: root.presenter.theme.backgroundTop
+        focus: true
+        presenter: root.presenter
     }
 }

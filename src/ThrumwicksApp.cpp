@@ -4,6 +4,7 @@
 #include "Platform/Clock/SystemClock.h"
 #include "Platform/Scheduler/Scheduler.h"
 #include "Platform/SharedApplication/SharedApplication.h"
+#include "UI/Home/HomeDashboardPresenter.h"
 #include "UI/MenuBar/ShowMainWindow.h"
 #include "UI/Settings/SettingsPresenter.h"
 #include "UI/Shared/Icons/IconRegistry.h"
@@ -14,20 +15,25 @@
 #include <QQuickWindow>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
 
-// The dashboard is laid out for this much at least; a smaller screen gets what it has.
-const QSize dashboardMinimumSize(1120, 820);
 const QSize mainWindowDefaultSize(1240, 820);
 const QSize settingsMinimumSize(620, 420);
 const QSize settingsDefaultSize(660, 640);
 
+// Invalid without a screen.
+QSize availableSize()
+{
+    QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize();
+}
+
 QSize fittedToScreen(QSize size)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        return size.boundedTo(screen->availableGeometry().size());
-    return size;
+    const QSize available = availableSize();
+    return available.isValid() ? size.boundedTo(available) : size;
 }
 
 // The application menu's Quit, which the quit rule may turn into hiding.
@@ -49,8 +55,8 @@ ThrumwicksApp::ThrumwicksApp()
       presenterContext(viewModel, Scheduler::main(), SystemClock::shared()),
       mainWindow(engine,
                  {QStringLiteral("ContentView.qml"),
-                  [this] { return std::make_unique<Presenter>(&presenterContext); },
-                  fittedToScreen(mainWindowDefaultSize), fittedToScreen(dashboardMinimumSize)}),
+                  [this] { return std::make_unique<HomeDashboardPresenter>(&presenterContext); },
+                  fittedToScreen(mainWindowDefaultSize), HomeDashboardPresenter::minimumWindowSize(availableSize())}),
       settingsWindow(engine,
                      {QStringLiteral("UI/Settings/SettingsView.qml"),
                       [this] {
