@@ -83,8 +83,8 @@ ThrumwicksApp::ThrumwicksApp()
     engine.setIncubationController(&incubationController);
     connect(&mainWindow, &SceneWindow::opened, this, &ThrumwicksApp::mainWindowOpened);
     connect(&settingsWindow, &SceneWindow::opened, this, &ThrumwicksApp::settingsWindowOpened);
-    connect(&viewModel, &AppViewModel::settingsChanged, this, &ThrumwicksApp::updateTitles);
-    updateTitles();
+    connect(&viewModel, &AppViewModel::settingsChanged, this, &ThrumwicksApp::followLanguage);
+    followLanguage();
 }
 
 ThrumwicksApp::~ThrumwicksApp()
@@ -125,11 +125,12 @@ void ThrumwicksApp::showMainWindow()
                      [this](const QString &sceneID) { openWindow(sceneID); });
 }
 
-void ThrumwicksApp::updateTitles()
+void ThrumwicksApp::followLanguage()
 {
     const AppLanguage language = viewModel.settings().preferredLanguage;
     mainWindow.setTitle(AppLocalizer::text(L10nKey::appName, language));
     settingsWindow.setTitle(AppLocalizer::text(L10nKey::settings, language));
+    updater.setLanguageTag(rawValue(language));
 }
 
 void ThrumwicksApp::mainWindowOpened(QQuickWindow *window)

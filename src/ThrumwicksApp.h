@@ -42,7 +42,8 @@ private:
     void openWindow(const QString &sceneID);
     void openSettings();
     void showMainWindow();
-    void updateTitles();
+    // The window titles and the updater's answers speak the interface's language.
+    void followLanguage();
     void mainWindowOpened(QQuickWindow *window);
     void settingsWindowOpened(QQuickWindow *window);
 

@@ -84,6 +84,8 @@ AppViewModel::AppViewModel(SettingsPersisting &settingsPersistence,
         m_launchAtLoginState = launchAtLoginService.currentState();
     }
     applyAppearancePreference(m_settings.preferredAppearance);
+    // The help on granting access speaks the interface's language.
+    permissionService.setHelpLanguageTag(rawValue(m_settings.preferredLanguage));
     updateKeyboardMonitoring();
 }
 
@@ -102,6 +104,8 @@ void AppViewModel::setSettings(const AppSettings &settings)
     settingsPersistence.save(current);
     if (oldSettings.preferredAppearance != current.preferredAppearance)
         applyAppearancePreference(current.preferredAppearance);
+    if (oldSettings.preferredLanguage != current.preferredLanguage)
+        permissionService.setHelpLanguageTag(rawValue(current.preferredLanguage));
 
     const bool launchAtLoginChanged = oldSettings.launchAtLogin != current.launchAtLogin;
     const bool soundEnabledChanged = oldSettings.isSoundEnabled != current.isSoundEnabled;

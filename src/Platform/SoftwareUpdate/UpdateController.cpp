@@ -98,3 +98,9 @@ void UpdateController::handle(const UpdateCheckResult &result)
     if (userInitiated || result.outcome == UpdateCheckOutcome::updateAvailable)
         emit resultOffered(result);
 }
+
+void UpdateController::setAlertLanguageTag(const QString &tag)
+{
+    options.alertLanguageTag = tag;
+    opener->setLanguageTag(tag);
+}

@@ -38,6 +38,8 @@ public:
     void startUpdater();
     // A user-initiated check; one already running answers the user instead.
     void checkForUpdates();
+    // The language of the answers shown from now on.
+    void setAlertLanguageTag(const QString &tag);
 
 signals:
     void checkFinished(const UpdateCheckResult &result, bool userInitiated);

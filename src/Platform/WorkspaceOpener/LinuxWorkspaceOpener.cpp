@@ -28,6 +28,11 @@ LinuxWorkspaceOpener::LinuxWorkspaceOpener(std::unique_ptr<ProcessStarter> start
 {
 }
 
+void LinuxWorkspaceOpener::setLanguageTag(const QString &tag)
+{
+    helpLanguageTag = tag;
+}
+
 bool LinuxWorkspaceOpener::open(const QUrl &url)
 {
     if (!url.isValid())

@@ -17,6 +17,8 @@ public:
 
     bool open(const QUrl &url) override;
     bool openApplication(const QString &path) override;
+    // The help page's language from now on.
+    void setLanguageTag(const QString &tag) override;
 
 private:
     QString helpPagePath() const;

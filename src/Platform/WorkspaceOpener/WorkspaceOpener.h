@@ -12,4 +12,7 @@ public:
     // True when something was started for the link; false lets the caller try another.
     virtual bool open(const QUrl &url) = 0;
     virtual bool openApplication(const QString &path) = 0;
+    // The language of pages of our own that a link opens ("en", "zh-Hans"), where
+    // the opener has any.
+    virtual void setLanguageTag(const QString &tag) { Q_UNUSED(tag); }
 };

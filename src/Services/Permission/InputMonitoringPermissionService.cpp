@@ -56,3 +56,8 @@ void InputMonitoringPermissionService::openSystemSettings()
     // Nothing is reported if this fails too: the next status refresh tells.
     opener->openApplication(SystemSettingsTargets::applicationPath);
 }
+
+void InputMonitoringPermissionService::setHelpLanguageTag(const QString &tag)
+{
+    opener->setLanguageTag(tag);
+}

@@ -24,6 +24,7 @@ public:
     void requestAccess() override;
     // Tries the settings links in order; the settings application only when none opened.
     void openSystemSettings() override;
+    void setHelpLanguageTag(const QString &tag) override;
 
 private:
     std::unique_ptr<ListenEventAccess> access;

@@ -6,11 +6,16 @@
 
 AppUpdater::AppUpdater(QObject *parent) : QObject(parent)
 {
-    // The answers speak the system's language.
+    // The answers speak the system's language until the application says otherwise.
     UpdateController::Options options = UpdateController::configuredOptions();
     options.alertLanguageTag = rawValue(systemDefaultAppLanguage());
     controller = new UpdateController(options, std::make_unique<LinuxWorkspaceOpener>(options.alertLanguageTag), this);
     controller->startUpdater();
+}
+
+void AppUpdater::setLanguageTag(const QString &tag)
+{
+    controller->setAlertLanguageTag(tag);
 }
 
 void AppUpdater::requestUpdateCheck()

@@ -14,6 +14,8 @@ public:
 
     // A user-initiated check, answered in a window of its own.
     void requestUpdateCheck();
+    // The language of the answers: the interface's ("en", "zh-Hans").
+    void setLanguageTag(const QString &tag);
 
 private:
     UpdateController *controller;

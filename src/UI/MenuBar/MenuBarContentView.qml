@@ -3,8 +3,8 @@ import QtQuick.Layouts
 import Thrumwicks
 
 // The panel the tray icon drops down: header, status tags, the controls card and
-// the action row, on the panel's own gradient, in its own colour scheme and
-// tinted with its own accent.
+// the action row, on the panel's own gradient, in its own colour scheme (its
+// colours cross-fade with the theme) and tinted with its own accent.
 FocusScope {
     id: root
 
@@ -28,8 +28,6 @@ FocusScope {
             endColor: root.theme.backgroundBottom
             startPoint: Qt.point(0, 0)
             endPoint: Qt.point(1, 1)
-            Behavior on startColor { PanelSchemeFade {} }
-            Behavior on endColor { PanelSchemeFade {} }
         }
         BlurredCircle {
             width: 180
@@ -38,7 +36,6 @@ FocusScope {
             y: (root.height - height) / 2 - 58
             color: root.theme.backgroundBlobLeading
             blurRadius: 40
-            Behavior on color { PanelSchemeFade {} }
         }
         BlurredCircle {
             width: 140
@@ -47,7 +44,6 @@ FocusScope {
             y: (root.height - height) / 2 + 60
             color: root.theme.backgroundBlobTrailing
             blurRadius: 34
-            Behavior on color { PanelSchemeFade {} }
         }
         GradientRectangle {
             anchors.fill: parent
@@ -56,9 +52,6 @@ FocusScope {
             endColor: root.theme.cardFill
             strokeColor: root.theme.cardStroke
             strokeWidth: 1
-            Behavior on startColor { PanelSchemeFade {} }
-            Behavior on endColor { PanelSchemeFade {} }
-            Behavior on strokeColor { PanelSchemeFade {} }
         }
     }
 
@@ -83,7 +76,6 @@ FocusScope {
                     font.pixelSize: Typography.title3
                     font.weight: Font.Bold
                     Accessible.role: Accessible.Heading
-                    Behavior on color { PanelSchemeFade {} }
                 }
                 Text {
                     Layout.fillWidth: true
@@ -92,7 +84,6 @@ FocusScope {
                     font.pixelSize: Typography.caption
                     maximumLineCount: 1
                     elide: Text.ElideRight
-                    Behavior on color { PanelSchemeFade {} }
                 }
             }
 
@@ -123,9 +114,6 @@ FocusScope {
                 strokeColor: root.theme.surfaceStroke
                 strokeWidth: 1
                 Accessible.ignored: true
-                Behavior on startColor { PanelSchemeFade {} }
-                Behavior on endColor { PanelSchemeFade {} }
-                Behavior on strokeColor { PanelSchemeFade {} }
             }
 
             ColumnLayout {
@@ -141,7 +129,6 @@ FocusScope {
                         text: root.presenter.soundSwitchTitle
                         color: root.theme.textPrimary
                         font.pixelSize: Typography.body
-                        Behavior on color { PanelSchemeFade {} }
                     }
                     AccentSwitch {
                         objectName: "soundSwitch"
@@ -161,7 +148,6 @@ FocusScope {
                         text: root.presenter.volumeTitle
                         color: root.theme.textBody
                         font.pixelSize: Typography.body
-                        Behavior on color { PanelSchemeFade {} }
                     }
                     AccentSlider {
                         objectName: "volumeSlider"
@@ -178,7 +164,6 @@ FocusScope {
                         color: root.theme.textBody
                         font.pixelSize: Typography.body
                         horizontalAlignment: Text.AlignRight
-                        Behavior on color { PanelSchemeFade {} }
                     }
                 }
 
@@ -189,7 +174,6 @@ FocusScope {
                         text: root.presenter.soundPickerTitle
                         color: root.theme.textBody
                         font.pixelSize: Typography.body
-                        Behavior on color { PanelSchemeFade {} }
                     }
                     MenuPicker {
                         objectName: "soundPicker"

@@ -38,6 +38,5 @@ Item {
         color: "transparent"
         border.width: 1
         border.color: frame.stroke
-        Behavior on border.color { PanelSchemeFade {} }
     }
 }

@@ -16,7 +16,6 @@ Item {
         anchors.fill: parent
         radius: height / 2
         color: capsule.tag.fill
-        Behavior on color { PanelSchemeFade {} }
     }
     Text {
         id: label
@@ -25,6 +24,5 @@ Item {
         color: capsule.tag.foreground
         font.pixelSize: Typography.caption
         font.weight: Font.DemiBold
-        Behavior on color { PanelSchemeFade {} }
     }
 }

@@ -11,6 +11,7 @@
 #include "Services/System/LaunchAtLoginServicing.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <memory>
 
@@ -34,11 +35,13 @@ public:
     }
     void requestAccess() override { ++accessRequests; }
     void openSystemSettings() override { ++settingsOpenings; }
+    void setHelpLanguageTag(const QString &tag) override { helpLanguageTags.append(tag); }
 
     InputMonitoringPermissionStatus status = InputMonitoringPermissionStatus::denied;
     int statusReads = 0;
     int accessRequests = 0;
     int settingsOpenings = 0;
+    QStringList helpLanguageTags;
 };
 
 struct Play {

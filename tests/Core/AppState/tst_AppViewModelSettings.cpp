@@ -151,6 +151,21 @@ private slots:
         QCOMPARE(rig.audio.plays, QList<Play>({{"system_glass", 1.5}}));
     }
 
+    void helpFollowsTheLanguage()
+    {
+        Rig rig;
+        rig.persistence.stored.preferredLanguage = AppLanguage::chineseSimplified;
+        AppViewModel &viewModel = rig.start();
+        QCOMPARE(rig.permission.helpLanguageTags, QStringList{"zh-Hans"});
+
+        AppSettings changed = viewModel.settings();
+        changed.masterVolume = 0.2;
+        viewModel.setSettings(changed);
+        changed.preferredLanguage = AppLanguage::english;
+        viewModel.setSettings(changed);
+        QCOMPARE(rig.permission.helpLanguageTags, (QStringList{"zh-Hans", "en"}));
+    }
+
     void appearanceChangeAppliesAtOnce()
     {
         Rig rig;

@@ -69,6 +69,14 @@ private slots:
         QVERIFY(expected[0].contains(QStringLiteral("help%20pages")));
     }
 
+    void theHelpPageFollowsALanguageChange()
+    {
+        auto opener = makeOpener({QStringLiteral("xdg-open")}, QStringLiteral("en"));
+        opener->setLanguageTag(QStringLiteral("zh-Hans"));
+        QVERIFY(opener->open(QUrl(inputMonitoringLink)));
+        QVERIFY(starter->starts[0].arguments.first().endsWith(QStringLiteral("keyboard-access.zh-Hans.html")));
+    }
+
     void helpPageFailuresLetTheNextTargetBeTried_data()
     {
         QTest::addColumn<QStringList>("installed");

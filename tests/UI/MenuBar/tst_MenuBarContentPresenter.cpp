@@ -93,7 +93,8 @@ private slots:
         QFETCH(bool, dark);
         rig->setDesktopDark(desktopDark);
         rig->setSetting(QStringLiteral("preferredAppearance"), appearance);
-        QCOMPARE(presenter->theme(), dark ? ThemeColors::dark() : ThemeColors::light());
+        // The colours cross-fade to the scheme's set.
+        QTRY_COMPARE(presenter->theme(), dark ? ThemeColors::dark() : ThemeColors::light());
         // The tags take the scheme's own green and orange.
         QCOMPARE(presenter->soundTag().fill.rgb(), SystemColors::green(dark).rgb());
     }
