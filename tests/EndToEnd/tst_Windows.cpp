@@ -345,12 +345,13 @@ private slots:
         QVERIFY2(endsWithStatusZero(program), "the menu's Quit ends the program");
     }
 
-    void aSecondStartBringsTheMainWindowForward()
+    void theMainWindowComesBackFromThePanelAndFromASecondStart()
     {
         storeSettings(settingsRecord());
         Program program;
         QVERIFY(startProgram(program));
         QVERIFY(waitFor([this] { return windows.mainWindow().has_value(); }, startBudget));
+        QVERIFY(waitFor([this] { return windows.trayIcon().has_value(); }));
         QVERIFY(waitFor([] { return QFileInfo::exists(SingleInstance::defaultServerName().value_or(QString())); }));
 
         windows.close(*windows.mainWindow());
@@ -358,6 +359,15 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(program.state(), QProcess::Running);
 
+        // The panel's Show Main Window, reached with Tab from the sound switch.
+        clickCentre(*windows.trayIcon());
+        QVERIFY(waitFor([this] { return windows.panel().has_value(); }));
+        xdotool({"key", "Tab", "Tab", "Tab", "Tab", "space"});
+        QVERIFY2(waitFor([this] { return windows.mainWindow().has_value(); }), "the panel brings the window back");
+        QVERIFY2(waitFor([this] { return !windows.panel().has_value(); }), "and goes away");
+
+        windows.close(*windows.mainWindow());
+        QVERIFY(waitFor([this] { return !windows.mainWindow().has_value(); }));
         Program second;
         QVERIFY(startProgram(second));
         QVERIFY2(endsWithStatusZero(second), "the second start hands over and ends");
