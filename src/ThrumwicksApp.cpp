@@ -9,12 +9,12 @@
 #include "UI/Settings/SettingsPresenter.h"
 #include "UI/Shared/Icons/IconRegistry.h"
 #include "UI/Shared/QmlEngineSetup.h"
+#include "WindowShortcut.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QQuickWindow>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -39,7 +39,7 @@ QSize fittedToScreen(QSize size)
 // The application menu's Quit, which the quit rule may turn into hiding.
 void addQuitShortcut(QWindow *window)
 {
-    new QShortcut(QKeySequence::Quit, window, [] { SharedApplication::shared().terminate(); });
+    WindowShortcut::add(window, QKeySequence(Qt::CTRL | Qt::Key_Q), [] { SharedApplication::shared().terminate(); });
 }
 
 } // namespace
@@ -136,7 +136,7 @@ void ThrumwicksApp::followLanguage()
 void ThrumwicksApp::mainWindowOpened(QQuickWindow *window)
 {
     backgroundFlag.mainWindowShown();
-    new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma), window, [this] { openSettings(); });
+    WindowShortcut::add(window, QKeySequence(Qt::CTRL | Qt::Key_Comma), [this] { openSettings(); });
     addQuitShortcut(window);
 }
 

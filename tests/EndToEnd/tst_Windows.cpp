@@ -366,6 +366,12 @@ private slots:
         QVERIFY2(waitFor([this] { return windows.mainWindow().has_value(); }), "the panel brings the window back");
         QVERIFY2(waitFor([this] { return !windows.panel().has_value(); }), "and goes away");
 
+        // Ctrl+, in the main window opens the settings.
+        xdotool({"key", "ctrl+comma"});
+        QVERIFY2(waitFor([this] { return !windows.shown(QStringLiteral("Settings")).isEmpty(); }),
+                 "the settings window opens");
+        windows.close(windows.shown(QStringLiteral("Settings")).first());
+
         windows.close(*windows.mainWindow());
         QVERIFY(waitFor([this] { return !windows.mainWindow().has_value(); }));
         Program second;
@@ -373,8 +379,9 @@ private slots:
         QVERIFY2(endsWithStatusZero(second), "the second start hands over and ends");
         QVERIFY2(waitFor([this] { return windows.mainWindow().has_value(); }), "the main window is back");
 
-        program.terminate();
-        QVERIFY(endsWithStatusZero(program));
+        // Ctrl+Q, the application menu's Quit: with a window open, the rule lets it end.
+        xdotool({"key", "ctrl+q"});
+        QVERIFY2(endsWithStatusZero(program), "Ctrl+Q ends the program");
     }
 };
 
