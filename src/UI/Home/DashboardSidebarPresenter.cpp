@@ -20,11 +20,7 @@ QColor withOpacity(QColor color, double opacity)
 
 } // namespace
 
-DashboardSidebarPresenter::DashboardSidebarPresenter(PresenterContext *context) : Presenter(context)
-{
-    // Colours worked out from the theme follow its cross-fade.
-    connect(this, &Presenter::themeChanged, this, &Presenter::changed);
-}
+DashboardSidebarPresenter::DashboardSidebarPresenter(PresenterContext *context) : Presenter(context) {}
 
 QString DashboardSidebarPresenter::appName() const
 {

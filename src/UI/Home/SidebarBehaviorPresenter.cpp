@@ -6,11 +6,7 @@
 #include <QLocale>
 #include <QTime>
 
-SidebarBehaviorPresenter::SidebarBehaviorPresenter(PresenterContext *context) : Presenter(context)
-{
-    // Colours worked out from the theme follow its cross-fade.
-    connect(this, &Presenter::themeChanged, this, &Presenter::changed);
-}
+SidebarBehaviorPresenter::SidebarBehaviorPresenter(PresenterContext *context) : Presenter(context) {}
 
 QString SidebarBehaviorPresenter::behaviorSectionTitle() const
 {
