@@ -1,9 +1,11 @@
 #include "SnapshotWindows.h"
 
+#include "ViewRig.h"
 #include "UI/Shared/QmlEngineSetup.h"
 
 // To add a window: one line with its view, its presenter, its size and a point
-// where its background shows.
+// where its background shows; a state to show goes in its initial properties or
+// its prepare step.
 const QList<SnapshotWindow> &snapshotWindows()
 {
     using enum SnapshotWindow::Background;
