@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 const QColor monitoringOnColor = srgb(0.34, 0.42, 0.92);
