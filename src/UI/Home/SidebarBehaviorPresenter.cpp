@@ -38,9 +38,14 @@ bool SidebarBehaviorPresenter::quietHoursEnabled() const
     return settings().isDoNotDisturbEnabled;
 }
 
-QColor SidebarBehaviorPresenter::quietHoursDotColor() const
+QColor SidebarBehaviorPresenter::quietHoursDotOnColor()
 {
-    return quietHoursEnabled() ? srgb(0.34, 0.42, 0.92) : theme().textTertiary;
+    return srgb(0.34, 0.42, 0.92);
+}
+
+QColor SidebarBehaviorPresenter::quietHoursDotOffColor() const
+{
+    return theme().textTertiary;
 }
 
 bool SidebarBehaviorPresenter::quietHoursActiveNow() const
