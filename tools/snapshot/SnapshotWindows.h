@@ -6,6 +6,10 @@
 #include <QUrl>
 #include <QVariantMap>
 
+#include <functional>
+
+class ViewRig;
+
 // One picture the snapshot tool takes in every scheme, language and scale.
 struct SnapshotWindow {
     // The file name's stem: NAME-light-en@1x.png.
@@ -15,11 +19,14 @@ struct SnapshotWindow {
     QString presenterClass;
     // A height of 0 takes the view's implicit height.
     QSize size;
-    // Where the background shows, in fractions of the size, and what it shows.
+    // Where the background shows, in fractions of the size, and what it shows:
+    // the theme's, the glass one, or the theme's under the theme's scrim.
     QPointF backgroundProbe;
-    enum class Background { theme, glass } background = Background::theme;
+    enum class Background { theme, glass, themeUnderScrim } background = Background::theme;
     // Further initial properties of the view, such as an open tab.
     QVariantMap properties = {};
+    // Sets the rig's state before the presenter is made, such as a missing permission.
+    std::function<void(ViewRig &)> prepare = {};
 };
 
 const QList<SnapshotWindow> &snapshotWindows();

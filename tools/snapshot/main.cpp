@@ -48,6 +48,8 @@ QImage render(QQmlEngine &engine, ViewRig &rig, const SnapshotWindow &window, co
     settings.preferredLanguage = variant.language;
     settings.preferredAppearance = variant.dark ? AppAppearance::dark : AppAppearance::light;
     rig.rig().viewModel->setSettings(settings);
+    if (window.prepare)
+        window.prepare(rig);
 
     QObject *presenter = rig.presenter(window.presenterClass);
     if (!presenter)
@@ -69,11 +71,24 @@ QImage render(QQmlEngine &engine, ViewRig &rig, const SnapshotWindow &window, co
         size.setHeight(int(std::ceil(view.rootObject()->implicitHeight())));
     view.resize(size);
     view.show();
-    // Let the first frames settle: images load and layouts finish.
-    QEventLoop wait;
-    QTimer::singleShot(300, &wait, &QEventLoop::quit);
-    wait.exec();
-    return view.grabWindow();
+    // Let the first frames settle: images load, layouts finish, and what fades in
+    // on opening (the dashboard's guide) has arrived, however slowly the machine
+    // draws: two frames alike in a row, or at most five seconds.
+    const auto pause = [](int milliseconds) {
+        QEventLoop wait;
+        QTimer::singleShot(milliseconds, &wait, &QEventLoop::quit);
+        wait.exec();
+    };
+    pause(300);
+    QImage picture = view.grabWindow();
+    for (int tries = 0; tries < 25; ++tries) {
+        pause(200);
+        QImage next = view.grabWindow();
+        if (next == picture)
+            break;
+        picture = std::move(next);
+    }
+    return picture;
 }
 
 bool near(QColor a, QColor b, int tolerance)
@@ -93,9 +108,16 @@ QString checkPicture(const QImage &picture, const SnapshotWindow &window, const 
     const QPoint probe(int(window.backgroundProbe.x() * picture.width()),
                        int(window.backgroundProbe.y() * picture.height()));
     const QColor seen = picture.pixelColor(probe);
-    const QColor expected = window.background == SnapshotWindow::Background::glass
-                                ? GlassPalette::backgroundTop()
-                                : (variant.dark ? ThemeColors::dark() : ThemeColors::light()).backgroundTop;
+    const ThemeColors &theme = variant.dark ? ThemeColors::dark() : ThemeColors::light();
+    QColor expected = window.background == SnapshotWindow::Background::glass ? GlassPalette::backgroundTop()
+                                                                             : theme.backgroundTop;
+    if (window.background == SnapshotWindow::Background::themeUnderScrim) {
+        const float cover = theme.scrimColor.alphaF();
+        const auto under = [cover](float background, float scrim) { return background + (scrim - background) * cover; };
+        expected = QColor::fromRgbF(under(expected.redF(), theme.scrimColor.redF()),
+                                    under(expected.greenF(), theme.scrimColor.greenF()),
+                                    under(expected.blueF(), theme.scrimColor.blueF()));
+    }
     // The background's gradient and soft lights move the colour a little.
     if (!near(seen, expected, 24))
         return u"background at (%1, %2) is %3, expected near %4"_qs.arg(probe.x())
@@ -165,7 +187,7 @@ int main(int argc, char *argv[])
                 }
             }
         }
-        if (parser.isSet(u"check"_qs) && window.background == SnapshotWindow::Background::theme) {
+        if (parser.isSet(u"check"_qs) && window.background != SnapshotWindow::Background::glass) {
             for (const char *language : {"en", "zh"}) {
                 const QString l = QString::fromLatin1(language);
                 const double difference =

@@ -48,14 +48,11 @@ Item {
 
     Item {
         id: pill
-        objectName: "selectionPill"
-        x: 3 + switcher.selectedIndex * (switcher.segmentWidth + 2)
-        y: 3
-        width: switcher.segmentWidth
-        height: switcher.height - 6
-        visible: switcher.selectedIndex >= 0 && switcher.selectedIndex < switcher.labels.length
-        Accessible.ignored: true
-        Behavior on x {
+
+        // The stored choice, eased when it changes; a change of width moves
+        // the pill at once.
+        property real shownIndex: switcher.selectedIndex
+        Behavior on shownIndex {
             NumberAnimation {
                 id: pillMotion
                 duration: 200
@@ -63,6 +60,14 @@ Item {
                 easing.bezierCurve: Motion.easeInOut
             }
         }
+
+        objectName: "selectionPill"
+        x: 3 + shownIndex * (switcher.segmentWidth + 2)
+        y: 3
+        width: switcher.segmentWidth
+        height: switcher.height - 6
+        visible: switcher.selectedIndex >= 0 && switcher.selectedIndex < switcher.labels.length
+        Accessible.ignored: true
 
         RectangularGlow {
             width: parent.width

@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 const QColor monitoringOnColor = srgb(0.34, 0.42, 0.92);
@@ -20,11 +22,7 @@ QColor withOpacity(QColor color, double opacity)
 
 } // namespace
 
-DashboardSidebarPresenter::DashboardSidebarPresenter(PresenterContext *context) : Presenter(context)
-{
-    // Colours worked out from the theme follow its cross-fade.
-    connect(this, &Presenter::themeChanged, this, &Presenter::changed);
-}
+DashboardSidebarPresenter::DashboardSidebarPresenter(PresenterContext *context) : Presenter(context) {}
 
 QString DashboardSidebarPresenter::appName() const
 {

@@ -12,7 +12,6 @@
 
 #include <optional>
 
-
 // The dashboard window's frame: what runs each time the window is shown, the
 // Input Monitoring guide that lies over both cards, and the presenters of the
 // cards' pieces, which live as long as this one.

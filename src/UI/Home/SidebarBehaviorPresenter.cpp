@@ -6,11 +6,7 @@
 #include <QLocale>
 #include <QTime>
 
-SidebarBehaviorPresenter::SidebarBehaviorPresenter(PresenterContext *context) : Presenter(context)
-{
-    // Colours worked out from the theme follow its cross-fade.
-    connect(this, &Presenter::themeChanged, this, &Presenter::changed);
-}
+SidebarBehaviorPresenter::SidebarBehaviorPresenter(PresenterContext *context) : Presenter(context) {}
 
 QString SidebarBehaviorPresenter::behaviorSectionTitle() const
 {
@@ -42,9 +38,14 @@ bool SidebarBehaviorPresenter::quietHoursEnabled() const
     return settings().isDoNotDisturbEnabled;
 }
 
-QColor SidebarBehaviorPresenter::quietHoursDotColor() const
+QColor SidebarBehaviorPresenter::quietHoursDotOnColor()
 {
-    return quietHoursEnabled() ? srgb(0.34, 0.42, 0.92) : theme().textTertiary;
+    return srgb(0.34, 0.42, 0.92);
+}
+
+QColor SidebarBehaviorPresenter::quietHoursDotOffColor() const
+{
+    return theme().textTertiary;
 }
 
 bool SidebarBehaviorPresenter::quietHoursActiveNow() const

@@ -20,7 +20,8 @@ class SidebarBehaviorPresenter : public Presenter {
     Q_PROPERTY(QColor launchAtLoginDotColor READ launchAtLoginDotColor NOTIFY changed)
     Q_PROPERTY(QString quietHoursTitle READ quietHoursTitle NOTIFY changed)
     Q_PROPERTY(bool quietHoursEnabled READ quietHoursEnabled NOTIFY changed)
-    Q_PROPERTY(QColor quietHoursDotColor READ quietHoursDotColor NOTIFY changed)
+    Q_PROPERTY(QColor quietHoursDotOnColor READ quietHoursDotOnColor CONSTANT)
+    Q_PROPERTY(QColor quietHoursDotOffColor READ quietHoursDotOffColor NOTIFY changed)
     Q_PROPERTY(QString quietHoursSummary READ quietHoursSummary NOTIFY changed)
     Q_PROPERTY(QColor quietHoursSummaryColor READ quietHoursSummaryColor NOTIFY changed)
     Q_PROPERTY(QString startTitle READ startTitle NOTIFY changed)
@@ -42,7 +43,10 @@ public:
     QColor launchAtLoginDotColor() const;
     QString quietHoursTitle() const;
     bool quietHoursEnabled() const;
-    QColor quietHoursDotColor() const;
+    // The dot while quiet hours are on and off; the view eases between the two
+    // over 0.2 s when the stored switch changes.
+    static QColor quietHoursDotOnColor();
+    QColor quietHoursDotOffColor() const;
     // While quiet hours are on, when they run and whether they are in force now;
     // "Off" otherwise.
     QString quietHoursSummary() const;

@@ -11,6 +11,13 @@ ColumnLayout {
     required property SidebarBehaviorPresenter presenter
     required property themeColors colors
 
+    // 0 while quiet hours are off, 1 while on, eased between the two when the
+    // stored switch changes.
+    property real onShare: presenter.quietHoursEnabled ? 1 : 0
+    Behavior on onShare {
+        NumberAnimation { duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOut }
+    }
+
     spacing: 6
 
     Item {
@@ -35,11 +42,11 @@ ColumnLayout {
                 width: 7
                 height: 7
                 radius: 3.5
-                color: row.presenter.quietHoursDotColor
+                readonly property color off: row.presenter.quietHoursDotOffColor
+                readonly property color on: row.presenter.quietHoursDotOnColor
+                color: Qt.rgba(off.r + (on.r - off.r) * row.onShare, off.g + (on.g - off.g) * row.onShare,
+                               off.b + (on.b - off.b) * row.onShare, off.a + (on.a - off.a) * row.onShare)
                 Accessible.ignored: true
-                Behavior on color {
-                    ColorAnimation { duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOut }
-                }
             }
 
             ColumnLayout {
@@ -83,14 +90,10 @@ ColumnLayout {
         }
     }
 
-    // 0 while quiet hours are off, 1 while on, eased between the two.
     Item {
         id: fieldsSlot
 
-        property real shown: row.presenter.quietHoursEnabled ? 1 : 0
-        Behavior on shown {
-            NumberAnimation { duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOut }
-        }
+        readonly property real shown: row.onShare
 
         Layout.fillWidth: true
         Layout.leftMargin: 16

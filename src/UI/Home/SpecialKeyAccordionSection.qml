@@ -13,7 +13,6 @@ Column {
     required property int itemIndex
     required property specialKeyAccordionItem item
     readonly property themeColors theme: presenter.theme
-    readonly property int footnote: Typography.caption
 
     // 1 while open, 0 while closed; eased between the two.
     property real reveal: item.isExpanded ? 1 : 0
@@ -74,7 +73,7 @@ Column {
                 Layout.fillWidth: true
                 text: section.item.resolvedSoundName
                 textFormat: Text.PlainText
-                font.pixelSize: section.footnote
+                font.pixelSize: Typography.footnote
                 font.weight: Font.DemiBold
                 color: section.theme.textTertiary
                 horizontalAlignment: Text.AlignRight
@@ -85,7 +84,7 @@ Column {
             SymbolIcon {
                 objectName: "chevron"
                 name: section.item.chevronIconName
-                size: section.footnote
+                size: Typography.footnote
                 color: section.theme.textSecondary
             }
         }
@@ -138,7 +137,7 @@ Column {
                     Layout.fillWidth: true
                     text: section.item.resolvedSoundName
                     textFormat: Text.PlainText
-                    font.pixelSize: section.footnote
+                    font.pixelSize: Typography.footnote
                     color: section.theme.textSecondary
                     elide: Text.ElideRight
                 }

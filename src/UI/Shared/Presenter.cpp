@@ -35,6 +35,9 @@ void Presenter::fadeToScheme()
         connect(schemeFade, &QVariantAnimation::valueChanged, this, [this](const QVariant &share) {
             shownTheme = ThemeColors::mixed(fadeStart, schemeColors(), share.toReal());
             emit themeChanged();
+            // Colours a subclass works out from the theme move with it, and end
+            // on the new set.
+            emit changed();
         });
     }
     // A fade under way turns from where it stands.

@@ -38,8 +38,9 @@ public:
 
 signals:
     // Anything the view shows may have changed: the view model announced a change
-    // (also an equal assignment), the colour scheme changed, or the presenter's
-    // own state did. Bindings re-evaluate; equal values move nothing.
+    // (also an equal assignment), the colour scheme changed (and each step of the
+    // theme's cross-fade after it), or the presenter's own state did. Bindings
+    // re-evaluate; equal values move nothing.
     void changed();
     // The theme moved; every frame of a cross-fade.
     void themeChanged();

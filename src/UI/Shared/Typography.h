@@ -14,6 +14,7 @@ class Typography : public QObject {
     Q_PROPERTY(int headline MEMBER headline CONSTANT)
     Q_PROPERTY(int body MEMBER body CONSTANT)
     Q_PROPERTY(int subheadline MEMBER subheadline CONSTANT)
+    Q_PROPERTY(int footnote MEMBER footnote CONSTANT)
     Q_PROPERTY(int caption MEMBER caption CONSTANT)
 
 public:
@@ -23,5 +24,6 @@ public:
     int headline = 13;
     int body = 13;
     int subheadline = 11;
+    int footnote = 10;
     int caption = 10;
 };

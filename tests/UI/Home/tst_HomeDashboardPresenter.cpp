@@ -1,6 +1,7 @@
 #include "ViewRig.h"
 #include "Core/Localization/AppLocalizer.h"
 #include "UI/Home/HomeDashboardPresenter.h"
+#include "UI/Shared/Icons/IconRegistry.h"
 
 #include <QTest>
 
@@ -120,6 +121,8 @@ private slots:
         // The same for every trigger.
         QCOMPARE(presenter.guideText(), expected(L10nKey::inputMonitoringPermissionGuide));
         QCOMPARE(presenter.guideAuthorizeTitle(), expected(L10nKey::goAuthorize));
+        QVERIFY(IconRegistry::contains(presenter.guideIcon()));
+        QVERIFY(IconRegistry::contains(presenter.guideCloseIcon()));
 
         // Closing keeps the texts for the fade-out.
         presenter.dismissGuide();

@@ -203,6 +203,21 @@ TestCase {
         verify(part(view, "dashboardScroller").interactive, "a small window scrolls")
     }
 
+    function test_a_control_reached_with_tab_in_a_small_window_scrolls_into_sight() {
+        testCase.width = 900
+        testCase.height = 600
+        const view = makeDashboard()
+        const scroller = part(view, "dashboardScroller")
+        const language = findChild(part(view, "languageSwitcher"), "segment1")
+        compare(scroller.contentY, 0)
+        findChild(part(view, "appearanceSwitcher"), "segment2").forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Tab)
+        keyClick(Qt.Key_Tab)
+        verify(language.activeFocus)
+        const box = language.mapToItem(scroller, 0, 0, language.width, language.height)
+        verify(box.y >= 0 && box.y + box.height <= scroller.height, "the segment is in sight")
+    }
+
     function test_the_time_fields_exist_only_while_quiet_hours_are_on() {
         const view = makeDashboard()
         compare(findChild(view, "quietStartField"), null)

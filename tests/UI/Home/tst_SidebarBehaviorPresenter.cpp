@@ -93,7 +93,7 @@ private slots:
         const QColor expected = orange ? QColor::fromRgbF(0.9f, 0.47f, 0.24f)
                                        : (on ? theme.textSecondary : theme.textTertiary);
         QCOMPARE(presenter.quietHoursSummaryColor(), expected);
-        QCOMPARE(presenter.quietHoursDotColor(), on ? QColor::fromRgbF(0.34f, 0.42f, 0.92f) : theme.textTertiary);
+        QCOMPARE(presenter.quietHoursDotOffColor(), theme.textTertiary);
     }
 
     void pickedTimesAreStoredAsMinutes_data()

@@ -82,16 +82,22 @@ private slots:
         OpenPresenter presenter(&rig.context());
         QSignalSpy changed(&presenter, &Presenter::changed);
         QSignalSpy frames(&presenter, &Presenter::themeChanged);
+        // What a property worked out from the theme reads each time it is told.
+        QList<QColor> toldFills;
+        connect(&presenter, &Presenter::changed, this, [&] { toldFills.append(presenter.theme().surfaceFill); });
         QCOMPARE(presenter.theme(), ThemeColors::light());
 
         QElapsedTimer clock;
         clock.start();
         rig.setDesktopDark(true);
-        QCOMPARE(changed.size(), 1);
+        QVERIFY(changed.size() >= 1);
         QVERIFY(presenter.theme().textPrimary != ThemeColors::dark().textPrimary);
         QTRY_COMPARE_WITH_TIMEOUT(presenter.theme(), ThemeColors::dark(), 2000);
         QVERIFY(clock.elapsed() >= 200);
         QVERIFY(frames.size() > 2);
+        // Told along the way, and last when the fade has ended on the dark set.
+        QVERIFY(changed.size() > 2);
+        QCOMPARE(toldFills.last(), ThemeColors::dark().surfaceFill);
 
         // A forced appearance wins over the desktop.
         rig.setSetting(QStringLiteral("preferredAppearance"), QStringLiteral("light"));
