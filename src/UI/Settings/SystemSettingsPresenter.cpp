@@ -4,21 +4,7 @@
 #include "UI/Shared/ColorValues.h"
 #include "UI/Shared/SystemColors.h"
 
-#include <QLocale>
-#include <QTime>
-
-namespace {
-
-// A picked time as stored: minutes after midnight, from the hour and the minute
-// alone, so a day whose clock jumps stores what was picked.
-int minutesSinceMidnight(int hour, int minute)
-{
-    return qBound(0, hour, 23) * 60 + qBound(0, minute, 59);
-}
-
-} // namespace
-
-SystemSettingsPresenter::SystemSettingsPresenter(PresenterContext *context) : Presenter(context) {}
+SystemSettingsPresenter::SystemSettingsPresenter(PresenterContext *context) : QuietHoursPresenter(context) {}
 
 void SystemSettingsPresenter::setUpdateCheck(std::function<void()> check)
 {
@@ -136,11 +122,6 @@ bool SystemSettingsPresenter::runInBackground() const
     return settings().runInBackground;
 }
 
-QString SystemSettingsPresenter::quietHoursTitle() const
-{
-    return text(L10nKey::doNotDisturbSchedule);
-}
-
 QString SystemSettingsPresenter::quietHoursIconName() const
 {
     return QStringLiteral("moon.zzz");
@@ -156,78 +137,16 @@ QString SystemSettingsPresenter::quietHoursSwitchTitle() const
     return text(L10nKey::enableDoNotDisturb);
 }
 
-bool SystemSettingsPresenter::quietHoursEnabled() const
-{
-    return settings().isDoNotDisturbEnabled;
-}
-
-QString SystemSettingsPresenter::startTitle() const
-{
-    return text(L10nKey::doNotDisturbStart);
-}
-
-QString SystemSettingsPresenter::endTitle() const
-{
-    return text(L10nKey::doNotDisturbEnd);
-}
-
-int SystemSettingsPresenter::startHour() const
-{
-    return int(settings().doNotDisturbStartMinutes / 60);
-}
-
-int SystemSettingsPresenter::startMinute() const
-{
-    return int(settings().doNotDisturbStartMinutes % 60);
-}
-
-int SystemSettingsPresenter::endHour() const
-{
-    return int(settings().doNotDisturbEndMinutes / 60);
-}
-
-int SystemSettingsPresenter::endMinute() const
-{
-    return int(settings().doNotDisturbEndMinutes % 60);
-}
-
-bool SystemSettingsPresenter::twelveHourClock() const
-{
-    return settings().preferredLanguage != AppLanguage::chineseSimplified;
-}
-
-QString SystemSettingsPresenter::timeText(int minutes) const
-{
-    const QTime time(minutes / 60, minutes % 60);
-    if (settings().preferredLanguage == AppLanguage::chineseSimplified)
-        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China).toString(time, u"HH:mm");
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(time, u"h:mm AP");
-}
-
 QString SystemSettingsPresenter::quietHoursSummary() const
 {
-    const AppSettings &record = settings();
-    const bool active = record.isDoNotDisturbEnabled && viewModel().isDoNotDisturbActive(now());
-    const QString format = text(active ? L10nKey::doNotDisturbSummaryActiveFormat : L10nKey::doNotDisturbSummaryFormat);
-    // Each "%@" takes the next time, start first; a time never holds one itself.
-    QString summary;
-    const QStringList times{timeText(int(record.doNotDisturbStartMinutes)), timeText(int(record.doNotDisturbEndMinutes))};
-    qsizetype from = 0;
-    for (const QString &time : times) {
-        const qsizetype at = format.indexOf(u"%@", from);
-        if (at < 0)
-            break;
-        summary += format.mid(from, at - from) + time;
-        from = at + 2;
-    }
-    return summary + format.mid(from);
+    return quietHoursSummaryText();
 }
 
 QColor SystemSettingsPresenter::quietHoursSummaryColor() const
 {
-    if (!settings().isDoNotDisturbEnabled)
+    if (!quietHoursEnabled())
         return white(0.56);
-    return viewModel().isDoNotDisturbActive(now()) ? SystemColors::orange(theme().isDark) : white(0.82);
+    return quietHoursActiveNow() ? SystemColors::orange(theme().isDark) : white(0.82);
 }
 
 QString SystemSettingsPresenter::updateTitle() const
@@ -277,25 +196,6 @@ void SystemSettingsPresenter::setRunInBackground(bool on)
     AppSettings changed = settings();
     changed.runInBackground = on;
     viewModel().setSettings(changed);
-}
-
-void SystemSettingsPresenter::setQuietHoursEnabled(bool on)
-{
-    updateSettings([on](AppSettings &record) { record.isDoNotDisturbEnabled = on; });
-}
-
-void SystemSettingsPresenter::setStartTime(int hour, int minute)
-{
-    updateSettings([hour, minute](AppSettings &record) {
-        record.doNotDisturbStartMinutes = minutesSinceMidnight(hour, minute);
-    });
-}
-
-void SystemSettingsPresenter::setEndTime(int hour, int minute)
-{
-    updateSettings([hour, minute](AppSettings &record) {
-        record.doNotDisturbEndMinutes = minutesSinceMidnight(hour, minute);
-    });
 }
 
 void SystemSettingsPresenter::checkForUpdates()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "UI/Settings/StatusLabel.h"
-#include "UI/Shared/Presenter.h"
+#include "UI/Shared/QuietHoursPresenter.h"
 
 #include <QColor>
 
@@ -9,9 +9,8 @@
 
 // The settings window's System tab, six cards: the Input Monitoring permission,
 // key monitoring, launch at login, running in the background, the quiet hours and
-// the update check. The quiet-hours controls write on a later turn and only what
-// changes; the two switches write at once.
-class SystemSettingsPresenter : public Presenter {
+// the update check. The two switches write at once.
+class SystemSettingsPresenter : public QuietHoursPresenter {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("made by the settings window")
@@ -38,18 +37,9 @@ class SystemSettingsPresenter : public Presenter {
     Q_PROPERTY(QString runInBackgroundTitle READ runInBackgroundTitle NOTIFY changed)
     Q_PROPERTY(bool runInBackground READ runInBackground NOTIFY changed)
 
-    Q_PROPERTY(QString quietHoursTitle READ quietHoursTitle NOTIFY changed)
     Q_PROPERTY(QString quietHoursIconName READ quietHoursIconName CONSTANT)
     Q_PROPERTY(QString quietHoursDescription READ quietHoursDescription NOTIFY changed)
     Q_PROPERTY(QString quietHoursSwitchTitle READ quietHoursSwitchTitle NOTIFY changed)
-    Q_PROPERTY(bool quietHoursEnabled READ quietHoursEnabled NOTIFY changed)
-    Q_PROPERTY(QString startTitle READ startTitle NOTIFY changed)
-    Q_PROPERTY(QString endTitle READ endTitle NOTIFY changed)
-    Q_PROPERTY(int startHour READ startHour NOTIFY changed)
-    Q_PROPERTY(int startMinute READ startMinute NOTIFY changed)
-    Q_PROPERTY(int endHour READ endHour NOTIFY changed)
-    Q_PROPERTY(int endMinute READ endMinute NOTIFY changed)
-    Q_PROPERTY(bool twelveHourClock READ twelveHourClock NOTIFY changed)
     Q_PROPERTY(QString quietHoursSummary READ quietHoursSummary NOTIFY changed)
     Q_PROPERTY(QColor quietHoursSummaryColor READ quietHoursSummaryColor NOTIFY changed)
 
@@ -89,19 +79,9 @@ public:
     QString runInBackgroundTitle() const;
     bool runInBackground() const;
 
-    QString quietHoursTitle() const;
     QString quietHoursIconName() const;
     QString quietHoursDescription() const;
     QString quietHoursSwitchTitle() const;
-    bool quietHoursEnabled() const;
-    QString startTitle() const;
-    QString endTitle() const;
-    int startHour() const;
-    int startMinute() const;
-    int endHour() const;
-    int endMinute() const;
-    // English shows times with AM and PM, Chinese on the 24-hour clock.
-    bool twelveHourClock() const;
     QString quietHoursSummary() const;
     QColor quietHoursSummaryColor() const;
 
@@ -116,13 +96,8 @@ public:
     Q_INVOKABLE void openSystemSettings();
     Q_INVOKABLE void setLaunchAtLogin(bool on);
     Q_INVOKABLE void setRunInBackground(bool on);
-    Q_INVOKABLE void setQuietHoursEnabled(bool on);
-    Q_INVOKABLE void setStartTime(int hour, int minute);
-    Q_INVOKABLE void setEndTime(int hour, int minute);
     Q_INVOKABLE void checkForUpdates();
 
 private:
-    QString timeText(int minutes) const;
-
     std::function<void()> updateCheck;
 };

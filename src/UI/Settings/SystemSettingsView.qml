@@ -133,8 +133,8 @@ SettingsScrollPage {
                     title: page.presenter.startTitle
                     hour: page.presenter.startHour
                     minute: page.presenter.startMinute
-                    use24Hour: !page.presenter.twelveHourClock
-                    onEdited: (hour, minute) => page.presenter.setStartTime(hour, minute)
+                    use24Hour: page.presenter.uses24HourClock
+                    onEdited: (hour, minute) => page.presenter.setQuietHoursStart(hour, minute)
                 }
                 SettingsTimeField {
                     objectName: "endTime"
@@ -142,8 +142,8 @@ SettingsScrollPage {
                     title: page.presenter.endTitle
                     hour: page.presenter.endHour
                     minute: page.presenter.endMinute
-                    use24Hour: !page.presenter.twelveHourClock
-                    onEdited: (hour, minute) => page.presenter.setEndTime(hour, minute)
+                    use24Hour: page.presenter.uses24HourClock
+                    onEdited: (hour, minute) => page.presenter.setQuietHoursEnd(hour, minute)
                 }
             }
             SettingsInset {

@@ -186,15 +186,15 @@ private slots:
         QTEST(system->quietHoursSummaryColor(), "color");
         QCOMPARE(system->startHour() * 60 + system->startMinute(), start);
         QCOMPARE(system->endHour() * 60 + system->endMinute(), end);
-        QCOMPARE(system->twelveHourClock(), language == u"en");
+        QCOMPARE(system->uses24HourClock(), language == u"zh-Hans");
     }
 
     void quietHoursWriteOnALaterTurnOnlyWhatChanges()
     {
         const qsizetype saves = rig->rig().persistence.saved.size();
         system->setQuietHoursEnabled(true);
-        system->setStartTime(7, 45);
-        system->setEndTime(23, 59);
+        system->setQuietHoursStart(7, 45);
+        system->setQuietHoursEnd(23, 59);
         QCOMPARE(viewModel().settings().isDoNotDisturbEnabled, false);
         QCOMPARE(rig->runPosted(), 3);
         QCOMPARE(viewModel().settings().isDoNotDisturbEnabled, true);
@@ -203,7 +203,7 @@ private slots:
         QCOMPARE(rig->rig().persistence.saved.size(), saves + 3);
 
         // The time already stored writes nothing.
-        system->setStartTime(7, 45);
+        system->setQuietHoursStart(7, 45);
         rig->runPosted();
         QCOMPARE(rig->rig().persistence.saved.size(), saves + 3);
     }
