@@ -1,6 +1,7 @@
 // The real program with its real parts: keys typed on a private X server, sounds
 // recorded from a private sound server's null sink.
 #include "AudioTestSupport.h"
+#include "StoredSettings.h"
 #include "Core/Models/AppSoundLibrary.h"
 #include "Platform/AudioPlayer/SampleBuffer.h"
 #include "Platform/AudioPlayer/SoundDecoder.h"
@@ -51,14 +52,6 @@ QJsonObject settingsRecord()
         {"hasShownInitialPermissionPrompt", true},
         {"preferredLanguage", "en"},
     };
-}
-
-void storeSettings(const QJsonObject &record)
-{
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Thrumwicks"),
-                       QStringLiteral("Thrumwicks"));
-    settings.setValue(QStringLiteral("thrumwicks.app.settings.v1"), QJsonDocument(record).toJson(QJsonDocument::Compact));
-    settings.sync();
 }
 
 // Where each sound starts: the first loud sample after a quiet spell.
@@ -179,7 +172,7 @@ private slots:
 
     void everyKeySoundsOnceWithItsOwnSound()
     {
-        storeSettings(settingsRecord());
+        StoredSettings::store(settingsRecord());
         QProcess program;
         QVERIFY(startProgram(program));
 
@@ -239,7 +232,7 @@ private slots:
     void silentWhenSoundsAreOffOrQuiet()
     {
         QFETCH(QJsonObject, record);
-        storeSettings(record);
+        StoredSettings::store(record);
         QProcess program;
         QVERIFY(startProgram(program));
 

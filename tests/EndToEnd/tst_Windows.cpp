@@ -2,6 +2,8 @@
 // private X server, mouse and keys sent by xdotool, sounds recorded from a private
 // sound server's null sink.
 #include "AudioTestSupport.h"
+#include "Core/AppState/AppSettingsJSON.h"
+#include "StoredSettings.h"
 #include "Platform/SingleInstance/SingleInstance.h"
 
 #include <QDeadlineTimer>
@@ -11,7 +13,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRect>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -31,40 +32,14 @@ constexpr float silence = 0.002f;
 
 const QString appName = QStringLiteral("Thrumwicks");
 
+// Sounds on, running in the background, the first-run guide already seen, in English.
 QJsonObject settingsRecord()
 {
-    return {
-        {"isSoundEnabled", true},
-        {"masterVolume", 0.8},
-        {"selectedSoundID", "mechanical_default"},
-        {"spaceSpecialSoundID", QJsonValue::Null},
-        {"returnSpecialSoundID", QJsonValue::Null},
-        {"deleteSpecialSoundID", QJsonValue::Null},
-        {"launchAtLogin", false},
-        {"runInBackground", true},
-        {"preferredAppearance", "system"},
-        {"isDoNotDisturbEnabled", false},
-        {"doNotDisturbStartMinutes", 1320},
-        {"doNotDisturbEndMinutes", 480},
-        {"hasShownInitialPermissionPrompt", true},
-        {"preferredLanguage", "en"},
-    };
-}
-
-void storeSettings(const QJsonObject &record)
-{
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Thrumwicks"),
-                       QStringLiteral("Thrumwicks"));
-    settings.setValue(QStringLiteral("thrumwicks.app.settings.v1"), QJsonDocument(record).toJson(QJsonDocument::Compact));
-    settings.sync();
-}
-
-// The record as the program last wrote it.
-QJsonObject readSettings()
-{
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Thrumwicks"),
-                       QStringLiteral("Thrumwicks"));
-    return QJsonDocument::fromJson(settings.value(QStringLiteral("thrumwicks.app.settings.v1")).toByteArray()).object();
+    AppSettings settings = AppSettings::defaultSettings();
+    settings.launchAtLogin = false;
+    settings.hasShownInitialPermissionPrompt = true;
+    settings.preferredLanguage = AppLanguage::english;
+    return QJsonDocument::fromJson(AppSettingsJSON::encode(settings).value()).object();
 }
 
 bool waitFor(const std::function<bool()> &condition, int budget = stepBudget)
@@ -293,7 +268,7 @@ private:
 
     bool soundsStored(bool on)
     {
-        return waitFor([on] { return readSettings().value("isSoundEnabled").toBool(true) == on; });
+        return waitFor([on] { return StoredSettings::read().value("isSoundEnabled").toBool(true) == on; });
     }
 
 private slots:
@@ -314,7 +289,7 @@ private slots:
 
     void thePanelSwitchesSoundsAndTheMenuQuits()
     {
-        storeSettings(settingsRecord());
+        StoredSettings::store(settingsRecord());
         Program program;
         QVERIFY(startProgram(program));
         QVERIFY2(waitFor([this] { return windows.mainWindow().has_value(); }, startBudget), "the main window opens");
@@ -347,7 +322,7 @@ private slots:
 
     void theMainWindowComesBackFromThePanelAndFromASecondStart()
     {
-        storeSettings(settingsRecord());
+        StoredSettings::store(settingsRecord());
         Program program;
         QVERIFY(startProgram(program));
         QVERIFY(waitFor([this] { return windows.mainWindow().has_value(); }, startBudget));
