@@ -1,7 +1,6 @@
 // The real program with its real parts: keys typed on a private X server, sounds
 // recorded from a private sound server's null sink.
 #include "AudioTestSupport.h"
-#include "StoredSettings.h"
 #include "Core/Models/AppSoundLibrary.h"
 #include "Platform/AudioPlayer/SampleBuffer.h"
 #include "Platform/AudioPlayer/SoundDecoder.h"
@@ -52,6 +51,14 @@ QJsonObject settingsRecord()
         {"hasShownInitialPermissionPrompt", true},
         {"preferredLanguage", "en"},
     };
+}
+
+void storeSettings(const QJsonObject &record)
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Thrumwicks"),
+                       QStringLiteral("Thrumwicks"));
+    settings.setValue(QStringLiteral("thrumwicks.app.settings.v1"), QJsonDocument(record).toJson(QJsonDocument::Compact));
+    settings.sync();
 }
 
 // Where each sound starts: the first loud sample after a quiet spell.
@@ -172,7 +179,7 @@ private slots:
 
     void everyKeySoundsOnceWithItsOwnSound()
     {
-        StoredSettings::store(settingsRecord());
+        storeSettings(settingsRecord());
         QProcess program;
         QVERIFY(startProgram(program));
 
@@ -232,7 +239,7 @@ private slots:
     void silentWhenSoundsAreOffOrQuiet()
     {
         QFETCH(QJsonObject, record);
-        StoredSettings::store(record);
+        storeSettings(record);
         QProcess program;
         QVERIFY(startProgram(program));
 
