@@ -312,6 +312,17 @@ private slots:
         xdotool({"key", "Escape"});
         QVERIFY2(waitFor([this] { return !windows.panel().has_value(); }), "Escape hides the panel");
 
+        // The focus going elsewhere hides it too; a later click shows it again.
+        clickCentre(*windows.trayIcon());
+        QVERIFY(waitFor([this] { return windows.panel().has_value(); }));
+        xdotool({"windowfocus", QString::number(windows.mainWindow()->id)});
+        QVERIFY2(waitFor([this] { return !windows.panel().has_value(); }), "losing the focus hides the panel");
+        QTest::qWait(500);
+        clickCentre(*windows.trayIcon());
+        QVERIFY2(waitFor([this] { return windows.panel().has_value(); }), "a click shows it again");
+        clickCentre(*windows.trayIcon());
+        QVERIFY2(waitFor([this] { return !windows.panel().has_value(); }), "and a second click hides it");
+
         // The menu's last line is Quit; with running in the background on, any
         // other quit would have been refused.
         clickCentre(*windows.trayIcon(), 3);

@@ -13,8 +13,10 @@ MenuBarExtra::MenuBarExtra(AppViewModel &viewModel, StatusItem &statusItem, Acti
 {
     connect(&viewModel, &AppViewModel::settingsChanged, this, &MenuBarExtra::update);
     connect(&statusItem, &StatusItem::activated, this, [this](StatusItemActivation activation) {
-        // A double click begins with a plain click, which already toggled the panel.
-        if (activation == StatusItemActivation::trigger && this->actions.togglePanel)
+        // Every click toggles the panel: the second click of a double click comes as
+        // the double click alone.
+        const bool click = activation == StatusItemActivation::trigger || activation == StatusItemActivation::doubleClick;
+        if (click && this->actions.togglePanel)
             this->actions.togglePanel();
     });
     connect(&statusItem, &StatusItem::menuEntryTriggered, this, &MenuBarExtra::choose);

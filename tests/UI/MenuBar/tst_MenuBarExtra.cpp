@@ -92,12 +92,13 @@ private slots:
         QCOMPARE(viewModel().settings().isSoundEnabled, true);
     }
 
-    void onlyAPlainClickTogglesThePanel()
+    void everyClickTogglesThePanel()
     {
+        // A double click arrives as a plain click, then the double click alone.
         for (StatusItemActivation activation : {StatusItemActivation::trigger, StatusItemActivation::doubleClick,
                                                 StatusItemActivation::middleClick, StatusItemActivation::context})
             statusItem.activate(activation);
-        QCOMPARE(asked, QStringList{"togglePanel"});
+        QCOMPARE(asked, (QStringList{"togglePanel", "togglePanel"}));
     }
 
     void quitIsExplicit()
