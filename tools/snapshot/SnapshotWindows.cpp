@@ -18,10 +18,26 @@ const QList<SnapshotWindow> &snapshotWindows()
         {u"styles"_qs, QUrl(u"qrc:/snapshot/StyleGallery.qml"_qs), u"Presenter"_qs, {900, 620}, {0.01, 0.01}, theme},
         {u"panel"_qs, QmlEngineSetup::viewUrl(u"UI/MenuBar/MenuBarContentView.qml"), u"MenuBarContentPresenter"_qs,
          {344, 0}, {0.003, 0.003}, theme},
+        // Sounds off and the permission missing: both tags orange.
+        {u"panel-off"_qs, QmlEngineSetup::viewUrl(u"UI/MenuBar/MenuBarContentView.qml"), u"MenuBarContentPresenter"_qs,
+         {344, 0}, {0.003, 0.003}, theme, {}, [](ViewRig &rig) {
+             rig.setPermissionGranted(false);
+             rig.setSetting(u"isSoundEnabled"_qs, false);
+         }},
         {u"settings-sound"_qs, QmlEngineSetup::viewUrl(u"UI/Settings/SettingsView.qml"), u"SettingsPresenter"_qs,
          {660, 460}, {0.5, 0.005}, glass},
         {u"settings-system"_qs, QmlEngineSetup::viewUrl(u"UI/Settings/SettingsView.qml"), u"SettingsPresenter"_qs,
          {660, 1080}, {0.5, 0.005}, glass, {{u"openingTab"_qs, u"system"_qs}}},
+        // The permission missing, the login item waiting for approval, quiet hours in force at the rig's noon.
+        {u"settings-system-attention"_qs, QmlEngineSetup::viewUrl(u"UI/Settings/SettingsView.qml"),
+         u"SettingsPresenter"_qs, {660, 1080}, {0.5, 0.005}, glass, {{u"openingTab"_qs, u"system"_qs}},
+         [](ViewRig &rig) {
+             rig.rig().launchAtLogin.state = LaunchAtLoginState::requiresApproval;
+             rig.setPermissionGranted(false);
+             rig.setSetting(u"doNotDisturbStartMinutes"_qs, 11 * 60);
+             rig.setSetting(u"doNotDisturbEndMinutes"_qs, 13 * 60 + 30);
+             rig.setSetting(u"isDoNotDisturbEnabled"_qs, true);
+         }},
     };
     return windows;
 }
