@@ -1,37 +1,19 @@
 #include "SceneWindow.h"
 
 #include "UI/Shared/Presenter.h"
-#include "UI/Shared/QmlEngineSetup.h"
+#include "ViewIncubation.h"
 
 #include <QEvent>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
-
-class SceneWindow::Incubator final : public QQmlIncubator {
-public:
-    explicit Incubator(SceneWindow &owner) : QQmlIncubator(Asynchronous), owner(owner) {}
-
-protected:
-    void statusChanged(Status status) override
-    {
-        if (status == Ready || status == Error)
-            owner.contentReady();
-    }
-
-private:
-    SceneWindow &owner;
-};
 
 // Torn down item first, then what it binds to, then the window it sat in.
 struct SceneWindow::Opening {
     std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<Presenter> presenter;
-    std::unique_ptr<QQmlComponent> component;
-    std::unique_ptr<Incubator> incubator;
+    std::unique_ptr<ViewIncubation> incubation;
     std::unique_ptr<QQuickItem> item;
 };
 
@@ -56,10 +38,8 @@ void SceneWindow::open()
     }
     opening = std::make_unique<Opening>();
     opening->presenter = scene.makePresenter();
-    opening->component = std::make_unique<QQmlComponent>(&engine, QmlEngineSetup::viewUrl(scene.viewPath));
-    opening->incubator = std::make_unique<Incubator>(*this);
-    opening->incubator->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(opening->presenter.get())}});
-    opening->component->create(*opening->incubator);
+    opening->incubation = std::make_unique<ViewIncubation>(engine, scene.viewPath, opening->presenter.get(),
+                                                           [this](QQuickItem *item) { contentReady(item); });
 }
 
 void SceneWindow::setTitle(const QString &newTitle)
@@ -79,19 +59,10 @@ Presenter *SceneWindow::presenter() const
     return opening ? opening->presenter.get() : nullptr;
 }
 
-void SceneWindow::contentReady()
+void SceneWindow::contentReady(QQuickItem *item)
 {
-    Incubator &incubator = *opening->incubator;
-    if (incubator.isError()) {
-        for (const QQmlError &error : incubator.errors())
-            qWarning("%s", qPrintable(error.toString()));
-        // Dropped on a later turn: the incubator is still reporting.
-        QMetaObject::invokeMethod(this, [this] { opening.reset(); }, Qt::QueuedConnection);
-        return;
-    }
-    auto *item = qobject_cast<QQuickItem *>(incubator.object());
     if (!item) {
-        delete incubator.object();
+        // Dropped on a later turn: the incubation is still reporting.
         QMetaObject::invokeMethod(this, [this] { opening.reset(); }, Qt::QueuedConnection);
         return;
     }

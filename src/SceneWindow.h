@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -52,9 +51,8 @@ protected:
 
 private:
     struct Opening;
-    class Incubator;
 
-    void contentReady();
+    void contentReady(QQuickItem *item);
     void close();
 
     QQmlEngine &engine;

@@ -3,11 +3,9 @@
 #include "Platform/SharedApplication/SystemSharedApplication.h"
 #include "UI/MenuBar/MenuBarContentPresenter.h"
 #include "UI/MenuBar/PanelPlacement.h"
-#include "UI/Shared/QmlEngineSetup.h"
+#include "ViewIncubation.h"
 
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlIncubator>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QScreen>
@@ -23,21 +21,6 @@ constexpr int minimumWidth = 300;
 constexpr int focusClickMilliseconds = 300;
 } // namespace
 
-class MenuBarPanel::Incubator final : public QQmlIncubator {
-public:
-    explicit Incubator(MenuBarPanel &owner) : QQmlIncubator(Asynchronous), owner(owner) {}
-
-protected:
-    void statusChanged(Status status) override
-    {
-        if (status == Ready || status == Error)
-            owner.contentReady();
-    }
-
-private:
-    MenuBarPanel &owner;
-};
-
 MenuBarPanel::MenuBarPanel(QQmlEngine &engine, PresenterContext &context, OpenWindowAction openWindow,
                            QObject *parent)
     : QObject(parent), engine(engine), context(context), openWindow(std::move(openWindow))
@@ -47,7 +30,7 @@ MenuBarPanel::MenuBarPanel(QQmlEngine &engine, PresenterContext &context, OpenWi
 MenuBarPanel::~MenuBarPanel()
 {
     // The view before the presenter it binds to, and both before their window.
-    incubator.reset();
+    incubation.reset();
     content.reset();
     presenter.reset();
 }
@@ -92,26 +75,20 @@ void MenuBarPanel::showAt(const QRect &iconGeometry)
 
 void MenuBarPanel::build()
 {
-    if (incubator)
+    if (incubation)
         return;
     presenter = std::make_unique<MenuBarContentPresenter>(&context);
     presenter->setOpenWindow(openWindow);
     connect(presenter.get(), &MenuBarContentPresenter::dismissRequested, this, &MenuBarPanel::hide);
-    component = std::make_unique<QQmlComponent>(&engine, QmlEngineSetup::viewUrl(u"UI/MenuBar/MenuBarContentView.qml"));
-    incubator = std::make_unique<Incubator>(*this);
-    incubator->setInitialProperties({{QStringLiteral("presenter"), QVariant::fromValue(presenter.get())}});
-    component->create(*incubator);
+    incubation = std::make_unique<ViewIncubation>(engine, QStringLiteral("UI/MenuBar/MenuBarContentView.qml"),
+                                                  presenter.get(), [this](QQuickItem *item) { contentReady(item); });
 }
 
-void MenuBarPanel::contentReady()
+void MenuBarPanel::contentReady(QQuickItem *item)
 {
-    auto *item = qobject_cast<QQuickItem *>(incubator->object());
-    if (!item) {
-        for (const QQmlError &error : incubator->errors())
-            qWarning("%s", qPrintable(error.toString()));
-        delete incubator->object();
+    // A view that failed leaves the panel unbuilt; its errors were said.
+    if (!item)
         return;
-    }
     content.reset(item);
 
     panelWindow = std::make_unique<QQuickWindow>();

@@ -10,11 +10,10 @@
 
 class MenuBarContentPresenter;
 class PresenterContext;
-class QQmlComponent;
 class QQmlEngine;
-class QQmlIncubator;
 class QQuickItem;
 class QQuickWindow;
+class ViewIncubation;
 
 // The window the tray icon drops down: MenuBarContentView in a borderless window
 // beside the icon, which hides again on a second click, on Escape and as soon as
@@ -36,10 +35,8 @@ public:
     QQuickWindow *window() const { return panelWindow.get(); }
 
 private:
-    class Incubator;
-
     void build();
-    void contentReady();
+    void contentReady(QQuickItem *item);
     void showAt(const QRect &iconGeometry);
     void place();
 
@@ -48,8 +45,7 @@ private:
     OpenWindowAction openWindow;
     std::unique_ptr<QQuickWindow> panelWindow;
     std::unique_ptr<MenuBarContentPresenter> presenter;
-    std::unique_ptr<QQmlComponent> component;
-    std::unique_ptr<Incubator> incubator;
+    std::unique_ptr<ViewIncubation> incubation;
     std::unique_ptr<QQuickItem> content;
     QRect anchor;
     bool showWhenReady = false;
