@@ -46,11 +46,15 @@ Item {
         // While the guide is open nothing behind it takes the focus or a click.
         enabled: !view.presenter.guideShown
 
+        // Their handles never fade: the style's fade runs when the window is first laid
+        // out, and every frame of it holds up the event loop, key presses included.
         ScrollBar.vertical: ScrollBar {
             policy: scroller.contentHeight > scroller.height ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            contentItem: DashboardScrollHandle {}
         }
         ScrollBar.horizontal: ScrollBar {
             policy: scroller.contentWidth > scroller.width ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+            contentItem: DashboardScrollHandle {}
         }
 
         RowLayout {
