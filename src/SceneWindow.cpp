@@ -1,5 +1,6 @@
 #include "SceneWindow.h"
 
+#include "Platform/SharedApplication/SystemSharedApplication.h"
 #include "UI/Shared/Presenter.h"
 #include "ViewIncubation.h"
 
@@ -9,9 +10,8 @@
 #include <QQuickWindow>
 #include <QScreen>
 
-// Torn down item first, then what it binds to, then the window it sat in.
+// Torn down item first, then what it binds to.
 struct SceneWindow::Opening {
-    std::unique_ptr<QQuickWindow> window;
     std::unique_ptr<Presenter> presenter;
     std::unique_ptr<ViewIncubation> incubation;
     std::unique_ptr<QQuickItem> item;
@@ -27,7 +27,7 @@ SceneWindow::~SceneWindow() = default;
 void SceneWindow::open()
 {
     if (opening) {
-        if (QQuickWindow *shown = opening->window.get()) {
+        if (QQuickWindow *shown = window()) {
             if (shown->windowStates() & Qt::WindowMinimized)
                 shown->setWindowStates(shown->windowStates() & ~Qt::WindowMinimized);
             shown->show();
@@ -45,13 +45,13 @@ void SceneWindow::open()
 void SceneWindow::setTitle(const QString &newTitle)
 {
     title = newTitle;
-    if (QQuickWindow *shown = window())
-        shown->setTitle(title);
+    if (sceneWindow)
+        sceneWindow->setTitle(title);
 }
 
 QQuickWindow *SceneWindow::window() const
 {
-    return opening ? opening->window.get() : nullptr;
+    return opening && opening->item ? sceneWindow.get() : nullptr;
 }
 
 Presenter *SceneWindow::presenter() const
@@ -67,50 +67,57 @@ void SceneWindow::contentReady(QQuickItem *item)
         return;
     }
     opening->item.reset(item);
-
-    auto window = std::make_unique<QQuickWindow>();
-    window->setTitle(title);
-    window->setMinimumSize(scene.minimumSize);
-    item->setParentItem(window->contentItem());
+    if (!sceneWindow)
+        makeWindow();
+    item->setParentItem(sceneWindow->contentItem());
     // The view's own focus choice takes effect once it sits in the window.
     item->forceActiveFocus();
-    const auto fit = [item, shown = window.get()] { item->setSize(shown->size()); };
-    connect(window.get(), &QWindow::widthChanged, item, fit);
-    connect(window.get(), &QWindow::heightChanged, item, fit);
-    window->installEventFilter(this);
+    fitContent();
 
-    if (lastGeometry.isValid()) {
-        window->setGeometry(lastGeometry);
-    } else {
-        window->resize(scene.defaultSize.expandedTo(scene.minimumSize));
-        if (QScreen *screen = QGuiApplication::primaryScreen()) {
-            QRect frame(QPoint(), window->size());
-            frame.moveCenter(screen->availableGeometry().center());
-            window->setPosition(frame.topLeft());
-        }
+    sceneWindow->setProperty(SystemSharedApplication::closedWindowProperty, false);
+    sceneWindow->show();
+    sceneWindow->raise();
+    sceneWindow->requestActivate();
+    emit opened(sceneWindow.get());
+}
+
+void SceneWindow::makeWindow()
+{
+    sceneWindow = std::make_unique<QQuickWindow>();
+    sceneWindow->setTitle(title);
+    sceneWindow->setMinimumSize(scene.minimumSize);
+    sceneWindow->setPersistentGraphics(true);
+    sceneWindow->setPersistentSceneGraph(true);
+    sceneWindow->resize(scene.defaultSize.expandedTo(scene.minimumSize));
+    if (QScreen *screen = QGuiApplication::primaryScreen()) {
+        QRect frame(QPoint(), sceneWindow->size());
+        frame.moveCenter(screen->availableGeometry().center());
+        sceneWindow->setPosition(frame.topLeft());
     }
-    fit();
-    opening->window = std::move(window);
-    QQuickWindow *shown = opening->window.get();
-    shown->show();
-    shown->raise();
-    shown->requestActivate();
-    emit opened(shown);
+    connect(sceneWindow.get(), &QWindow::widthChanged, this, &SceneWindow::fitContent);
+    connect(sceneWindow.get(), &QWindow::heightChanged, this, &SceneWindow::fitContent);
+    sceneWindow->installEventFilter(this);
+}
+
+void SceneWindow::fitContent()
+{
+    if (opening && opening->item && sceneWindow)
+        opening->item->setSize(sceneWindow->size());
 }
 
 bool SceneWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // The window hides once the event is handled; its content goes on a later turn,
     // outside the window's own event.
-    if (event->type() == QEvent::Close && opening && watched == opening->window.get())
+    if (event->type() == QEvent::Close && watched == sceneWindow.get())
         QMetaObject::invokeMethod(this, &SceneWindow::close, Qt::QueuedConnection);
     return false;
 }
 
 void SceneWindow::close()
 {
-    if (!opening || !opening->window || opening->window->isVisible())
+    if (!opening || !sceneWindow || sceneWindow->isVisible())
         return;
-    lastGeometry = opening->window->geometry();
     opening.reset();
+    sceneWindow->setProperty(SystemSharedApplication::closedWindowProperty, true);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -15,8 +14,10 @@ class QQuickWindow;
 
 // One window of the application showing a view of the module over a presenter made
 // for that opening. Each opening builds its content afresh, a slice at a time, and
-// shows the window once the content is whole; closing the window drops it all, and
-// the next opening comes back where the window was.
+// shows the window once the content is whole; closing the window drops content
+// and presenter. The window itself is kept hidden between openings, with its
+// graphics set up, so that opening it again costs little on the event loop; it
+// counts as none of the application's windows meanwhile.
 class SceneWindow final : public QObject {
     Q_OBJECT
 
@@ -53,11 +54,14 @@ private:
     struct Opening;
 
     void contentReady(QQuickItem *item);
+    void makeWindow();
+    void fitContent();
     void close();
 
     QQmlEngine &engine;
     Scene scene;
     QString title;
+    // Before the opening, so that the content goes first.
+    std::unique_ptr<QQuickWindow> sceneWindow;
     std::unique_ptr<Opening> opening;
-    QRect lastGeometry;
 };

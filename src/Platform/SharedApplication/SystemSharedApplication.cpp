@@ -74,8 +74,10 @@ bool SystemSharedApplication::setActivationPolicy(ActivationPolicy newPolicy)
 QList<std::shared_ptr<ApplicationWindow>> SystemSharedApplication::windows() const
 {
     QList<std::shared_ptr<ApplicationWindow>> list;
-    for (QWindow *window : QGuiApplication::topLevelWindows())
-        list.append(wrap(window));
+    for (QWindow *window : QGuiApplication::topLevelWindows()) {
+        if (!window->property(closedWindowProperty).toBool())
+            list.append(wrap(window));
+    }
     return list;
 }
 

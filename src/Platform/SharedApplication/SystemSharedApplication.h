@@ -17,6 +17,9 @@ class SystemSharedApplication final : public SharedApplication {
 public:
     // A window with this property set to true, such as the tray panel, is no standard window.
     static constexpr char trayPanelProperty[] = "thrumwicksTrayPanel";
+    // A window with this property set to true was closed and is only kept, hidden,
+    // to open again faster: it is none of the application's windows until then.
+    static constexpr char closedWindowProperty[] = "thrumwicksClosed";
 
     SystemSharedApplication();
     ~SystemSharedApplication() override;

@@ -73,6 +73,16 @@ private slots:
         QCOMPARE(windows.first()->canBecomeMain(), canBecomeMain);
     }
 
+    void aClosedWindowKeptForLaterIsNotListed()
+    {
+        QWindow kept;
+        kept.setProperty(SystemSharedApplication::closedWindowProperty, true);
+        QWindow open;
+        QCOMPARE(application->windows().size(), 1);
+        kept.setProperty(SystemSharedApplication::closedWindowProperty, false);
+        QCOMPARE(application->windows().size(), 2);
+    }
+
     void listsVisibleAndMinimisedWindowsInOrder()
     {
         QWindow first;
