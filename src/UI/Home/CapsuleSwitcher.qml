@@ -141,10 +141,13 @@ Item {
                     rightPadding: 2
                 }
 
+                // On the selected segment the accent ring would vanish into the
+                // pill, so there it is white and just inside the pill's edge.
                 background: FocusRing {
                     target: segment
                     shapeRadius: height / 2
-                    anchors.margins: 0
+                    anchors.margins: segment.selected ? 2 : 0
+                    border.color: segment.selected ? "white" : GlassPalette.accent
                 }
             }
         }
