@@ -131,6 +131,20 @@ TestCase {
         verify(authorize.activeFocus, "not the close button that had the focus when it closed")
     }
 
+    function test_a_refresh_that_finds_the_permission_moves_the_focus_on() {
+        denyPermission()
+        const view = makeDashboard()
+        const refresh = part(view, "refreshButton")
+        refresh.forceActiveFocus(Qt.TabFocusReason)
+        ViewRig.setPermissionGranted(true)
+        verify(!refresh.visible)
+        const launchAtLogin = part(view, "launchAtLoginSwitch")
+        verify(launchAtLogin.activeFocus, "not " + testCase.Window.window.activeFocusItem)
+        verify(launchAtLogin.visualFocus)
+        keyClick(Qt.Key_Tab)
+        verify(part(view, "quietHoursSwitch").activeFocus)
+    }
+
     function test_go_authorize_closes_then_requests() {
         ViewRig.setPermissionGranted(false)
         const view = makeDashboard()
