@@ -136,7 +136,7 @@ Item {
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     fontSizeMode: switcher.shrinksLabels ? Text.HorizontalFit : Text.FixedSize
-                    minimumPixelSize: Math.floor(Typography.subheadline * 0.8)
+                    minimumPixelSize: Math.ceil(Typography.subheadline * 0.8)
                     leftPadding: 2
                     rightPadding: 2
                 }
