@@ -122,17 +122,14 @@ Item {
                 onClicked: switcher.picked(index)
 
                 contentItem: Text {
-                    readonly property color unselected: switcher.colors.textSecondary
                     text: segment.modelData
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: Typography.subheadline
                     font.weight: segment.selected ? Font.DemiBold : Font.Medium
-                    color: Qt.rgba(unselected.r + (1 - unselected.r) * segment.selectedness,
-                                   unselected.g + (1 - unselected.g) * segment.selectedness,
-                                   unselected.b + (1 - unselected.b) * segment.selectedness,
-                                   unselected.a + (1 - unselected.a) * segment.selectedness)
+                    // From the unselected colour to white.
+                    color: Qt.tint(switcher.colors.textSecondary, Qt.rgba(1, 1, 1, segment.selectedness))
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     fontSizeMode: switcher.shrinksLabels ? Text.HorizontalFit : Text.FixedSize
