@@ -42,7 +42,7 @@ T.Switch {
             ColorAnimation { duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOut }
         }
 
-        // Outside the track: a lighter rim on the accent track was hard to see.
+        // Around the track, where it shows whether the switch is on or off.
         FocusRing {
             target: control
             shapeRadius: height / 2
