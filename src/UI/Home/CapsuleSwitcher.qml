@@ -122,29 +122,29 @@ Item {
                 onClicked: switcher.picked(index)
 
                 contentItem: Text {
-                    readonly property color unselected: switcher.colors.textSecondary
                     text: segment.modelData
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter
                     font.pixelSize: Typography.subheadline
                     font.weight: segment.selected ? Font.DemiBold : Font.Medium
-                    color: Qt.rgba(unselected.r + (1 - unselected.r) * segment.selectedness,
-                                   unselected.g + (1 - unselected.g) * segment.selectedness,
-                                   unselected.b + (1 - unselected.b) * segment.selectedness,
-                                   unselected.a + (1 - unselected.a) * segment.selectedness)
+                    // From the unselected colour to white.
+                    color: Qt.tint(switcher.colors.textSecondary, Qt.rgba(1, 1, 1, segment.selectedness))
                     maximumLineCount: 1
                     elide: Text.ElideRight
                     fontSizeMode: switcher.shrinksLabels ? Text.HorizontalFit : Text.FixedSize
-                    minimumPixelSize: Math.floor(Typography.subheadline * 0.8)
+                    minimumPixelSize: Math.ceil(Typography.subheadline * 0.8)
                     leftPadding: 2
                     rightPadding: 2
                 }
 
+                // On the selected segment the accent ring would vanish into the
+                // pill, so there it is white and just inside the pill's edge.
                 background: FocusRing {
                     target: segment
                     shapeRadius: height / 2
-                    anchors.margins: 0
+                    anchors.margins: segment.selected ? 2 : 0
+                    border.color: segment.selected ? "white" : GlassPalette.accent
                 }
             }
         }

@@ -115,33 +115,43 @@ Item {
     }
 
     // The keyboard focus goes into the guide when it opens and comes back to the
-    // card's control that last had it when it closes.
+    // card's control that last had it when it closes. Its ring shows on the other
+    // side when it showed where the focus was: a keyboard user keeps seeing it.
     property Item lastCardFocus: null
+    property bool cardFocusShown: false
+    property bool guideFocusShown: false
     readonly property bool guideOpen: presenter.guideShown
     onGuideOpenChanged: {
+        const reason = (guideOpen ? cardFocusShown : guideFocusShown) ? Qt.TabFocusReason : Qt.OtherFocusReason
         if (guideOpen) {
-            guide.forceActiveFocus(Qt.OtherFocusReason)
+            guide.takeFocus(reason)
         } else {
             // Once the cards take the focus again.
             Qt.callLater(() => {
                 if (lastCardFocus && !guideOpen)
-                    lastCardFocus.forceActiveFocus(Qt.OtherFocusReason)
+                    lastCardFocus.forceActiveFocus(reason)
             })
         }
     }
 
-    // A control reached with the keyboard in a window smaller than the cards is
-    // scrolled into sight.
+    // Where the focus is, on the cards and in the guide, and whether its ring
+    // shows; a control reached with the keyboard in a window smaller than the
+    // cards is scrolled into sight.
     Connections {
         target: view.Window.window
         function onActiveFocusItemChanged() {
             const item = view.Window.window.activeFocusItem
             let ancestor = item
-            while (ancestor && ancestor !== scroller.contentItem)
+            while (ancestor && ancestor !== scroller.contentItem && ancestor !== guide)
                 ancestor = ancestor.parent
             if (!ancestor)
                 return
+            if (ancestor === guide) {
+                view.guideFocusShown = item.visualFocus === true
+                return
+            }
             view.lastCardFocus = item
+            view.cardFocusShown = item.visualFocus === true
             if (!scroller.interactive)
                 return
             const box = item.mapToItem(scroller.contentItem, 0, 0, item.width, item.height)

@@ -19,11 +19,20 @@ FocusScope {
         NumberAnimation { duration: 180; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOut }
     }
 
-    visible: shown > 0
+    // Visible from the moment it opens, so that its button takes the focus then.
+    visible: presenter.guideShown || shown > 0
     opacity: shown
     focus: presenter.guideShown
 
     Keys.onEscapePressed: presenter.dismissGuide()
+
+    // Each opening starts on the primary button, whichever button had the focus
+    // when the guide last closed; its ring shows when the reason is the keyboard's.
+    function takeFocus(reason) {
+        authorizeButton.forceActiveFocus(reason)
+        // The scope may have given it the focus already, for a reason of its own.
+        authorizeButton.focusReason = reason
+    }
 
     Rectangle {
         objectName: "guideScrim"

@@ -110,7 +110,20 @@ ColumnLayout {
                 visible: !section.presenter.permissionGranted
                 spacing: 8
 
+                // A refresh that finds the permission granted takes the buttons
+                // away; the focus one of them had goes on to the next control.
+                onVisibleChanged: {
+                    if (visible || !(requestButton.activeFocus || refreshButton.activeFocus))
+                        return
+                    const reason = requestButton.visualFocus || refreshButton.visualFocus ? Qt.TabFocusReason
+                                                                                         : Qt.OtherFocusReason
+                    const next = section.nextItemInFocusChain(true)
+                    if (next)
+                        next.forceActiveFocus(reason)
+                }
+
                 StyledButton {
+                    id: requestButton
                     objectName: "requestPermissionButton"
                     Layout.fillWidth: true
                     buttonStyle: ButtonStyles.sidebarActionButtonStyle

@@ -42,10 +42,9 @@ ColumnLayout {
                 width: 7
                 height: 7
                 radius: 3.5
-                readonly property color off: row.presenter.quietHoursDotOffColor
                 readonly property color on: row.presenter.quietHoursDotOnColor
-                color: Qt.rgba(off.r + (on.r - off.r) * row.onShare, off.g + (on.g - off.g) * row.onShare,
-                               off.b + (on.b - off.b) * row.onShare, off.a + (on.a - off.a) * row.onShare)
+                // From the off colour to the opaque on colour.
+                color: Qt.tint(row.presenter.quietHoursDotOffColor, Qt.rgba(on.r, on.g, on.b, row.onShare))
                 Accessible.ignored: true
             }
 

@@ -13,7 +13,8 @@ Item {
 
     implicitHeight: row.implicitHeight + 18
     Accessible.role: Accessible.StaticText
-    Accessible.name: title + ": " + value
+    Accessible.name: title
+    Accessible.description: value
 
     Rectangle {
         anchors.fill: parent

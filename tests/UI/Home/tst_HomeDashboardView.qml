@@ -112,6 +112,39 @@ TestCase {
         tryVerify(() => request.activeFocus, 1000, "the focus goes back to the button that opened it")
     }
 
+    function test_each_opening_starts_on_the_primary_button_and_keeps_the_ring_in_sight() {
+        denyPermission()
+        const view = makeDashboard()
+        const request = part(view, "requestPermissionButton")
+        const authorize = part(view, "guideAuthorizeButton")
+        request.forceActiveFocus(Qt.TabFocusReason)
+        keyClick(Qt.Key_Space)
+        verify(authorize.activeFocus)
+        verify(authorize.visualFocus, "opened from the keyboard, the ring shows")
+        keyClick(Qt.Key_Tab)
+        verify(part(view, "guideCloseButton").activeFocus)
+        keyClick(Qt.Key_Escape)
+        tryVerify(() => request.activeFocus, 1000)
+        verify(request.visualFocus, "back on the card, the ring shows")
+
+        keyClick(Qt.Key_Space)
+        verify(authorize.activeFocus, "not the close button that had the focus when it closed")
+    }
+
+    function test_a_refresh_that_finds_the_permission_moves_the_focus_on() {
+        denyPermission()
+        const view = makeDashboard()
+        const refresh = part(view, "refreshButton")
+        refresh.forceActiveFocus(Qt.TabFocusReason)
+        ViewRig.setPermissionGranted(true)
+        verify(!refresh.visible)
+        const launchAtLogin = part(view, "launchAtLoginSwitch")
+        verify(launchAtLogin.activeFocus, "not " + testCase.Window.window.activeFocusItem)
+        verify(launchAtLogin.visualFocus)
+        keyClick(Qt.Key_Tab)
+        verify(part(view, "quietHoursSwitch").activeFocus)
+    }
+
     function test_go_authorize_closes_then_requests() {
         ViewRig.setPermissionGranted(false)
         const view = makeDashboard()

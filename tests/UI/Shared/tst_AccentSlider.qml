@@ -54,6 +54,30 @@ TestCase {
         fuzzyCompare(ViewRig.setting("masterVolume"), 0.5, 1e-9)
     }
 
+    function test_arrow_keys_land_on_tenths() {
+        const presenter = ViewRig.presenter("ProbePresenter")
+        const slider = createTemporaryObject(volumeSlider, testCase, {presenter: presenter})
+        slider.forceActiveFocus()
+        const shown = []
+        for (let i = 0; i < 7; ++i) {
+            keyClick(Qt.Key_Right)
+            shown.push(presenter.volumeText)
+        }
+        compare(shown, ["50%", "60%", "70%", "80%", "90%", "100%", "100%"])
+        compare(ViewRig.setting("masterVolume"), 1)
+        for (let i = 0; i < 10; ++i)
+            keyClick(Qt.Key_Left)
+        compare(ViewRig.setting("masterVolume"), 0)
+
+        // From between two tenths, to the next one either way.
+        ViewRig.setSetting("masterVolume", 0.45)
+        keyClick(Qt.Key_Right)
+        compare(ViewRig.setting("masterVolume"), 0.5)
+        ViewRig.setSetting("masterVolume", 0.45)
+        keyClick(Qt.Key_Left)
+        compare(ViewRig.setting("masterVolume"), 0.4)
+    }
+
     Component {
         id: signalSpyComponent
         SignalSpy {}

@@ -20,6 +20,38 @@ T.Slider {
     implicitHeight: 20
     padding: 0
 
+    // The arrow keys step to the next tenth. Adding 0.1 time after time drifts
+    // (0.8 + 0.1 is 0.8999999999999999, which the truncated percent shows as 89%),
+    // so a step lands on the tenth itself; from between two tenths, on the next.
+    function stepToTenth(direction) {
+        const tenths = value * 10
+        const target = (direction > 0 ? Math.min(10, Math.floor(tenths + 1e-6) + 1)
+                                      : Math.max(0, Math.ceil(tenths - 1e-6) - 1)) / 10
+        if (target === value)
+            return
+        // The template's own step moves the value without undoing the view's
+        // binding of it; value plus the difference is the tenth exactly.
+        stepSize = Math.abs(target - value)
+        if (direction > 0)
+            increase()
+        else
+            decrease()
+        stepSize = 0
+        moved()
+    }
+    Keys.onPressed: event => {
+        const horizontal = orientation === Qt.Horizontal
+        let direction = 0
+        if (horizontal && (event.key === Qt.Key_Right || event.key === Qt.Key_Left))
+            direction = (event.key === Qt.Key_Right) !== mirrored ? 1 : -1
+        else if (!horizontal && (event.key === Qt.Key_Up || event.key === Qt.Key_Down))
+            direction = event.key === Qt.Key_Up ? 1 : -1
+        if (direction === 0)
+            return
+        event.accepted = true
+        stepToTenth(direction)
+    }
+
     background: Item {
         x: control.leftPadding
         y: control.topPadding

@@ -38,10 +38,14 @@ T.Switch {
         implicitHeight: control.implicitHeight
         radius: height / 2
         color: control.checked ? control.accent : control.offTrack
-        border.width: control.visualFocus ? 2 : 0
-        border.color: Qt.lighter(control.accent, 1.3)
         Behavior on color {
             ColorAnimation { duration: 200; easing.type: Easing.BezierSpline; easing.bezierCurve: Motion.easeInOut }
+        }
+
+        // Around the track, where it shows whether the switch is on or off.
+        FocusRing {
+            target: control
+            shapeRadius: height / 2
         }
 
         Rectangle {
