@@ -7,7 +7,6 @@ class FakeStatusItem final : public StatusItem {
     Q_OBJECT
 
 public:
-    bool isAvailable() const override { return available; }
     void setTitle(const QString &newTitle) override { title = newTitle; }
     void setIcon(const QIcon &newIcon) override
     {
@@ -31,7 +30,6 @@ public:
         return false;
     }
 
-    bool available = true;
     QString title;
     QIcon icon;
     int iconsSet = 0;

@@ -40,8 +40,6 @@ class StatusItem : public QObject {
 public:
     using QObject::QObject;
 
-    // Whether the desktop shows status items now.
-    virtual bool isAvailable() const = 0;
     virtual void setTitle(const QString &title) = 0;
     virtual void setIcon(const QIcon &icon) = 0;
     // Replaces the menu's lines; a host may show the menu at any time.

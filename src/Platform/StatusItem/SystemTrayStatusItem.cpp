@@ -40,11 +40,6 @@ SystemTrayStatusItem::SystemTrayStatusItem(QObject *parent) : StatusItem(parent)
             [this](QSystemTrayIcon::ActivationReason reason) { emit activated(activation(reason)); });
 }
 
-bool SystemTrayStatusItem::isAvailable() const
-{
-    return QSystemTrayIcon::isSystemTrayAvailable();
-}
-
 void SystemTrayStatusItem::setTitle(const QString &title)
 {
     trayIcon.setToolTip(title);

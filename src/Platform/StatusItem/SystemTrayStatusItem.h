@@ -13,7 +13,6 @@ class SystemTrayStatusItem final : public StatusItem {
 public:
     explicit SystemTrayStatusItem(QObject *parent = nullptr);
 
-    bool isAvailable() const override;
     void setTitle(const QString &title) override;
     void setIcon(const QIcon &icon) override;
     void setMenu(const QList<StatusMenuEntry> &entries) override;
