@@ -37,9 +37,9 @@ std::vector<float> body(const std::vector<float> &sound)
     return std::vector<float>(sound.begin() + sampleRate * 15 / 1000, sound.end());
 }
 
-bool pulseServer(const char *command)
+bool soundServer(const char *command)
 {
-    return QProcess::execute(QStringLiteral(PULSE_SERVER_SCRIPT), {QString::fromLatin1(command)}) == 0;
+    return QProcess::execute(QStringLiteral(SOUND_SERVER_SCRIPT), {QString::fromLatin1(command)}) == 0;
 }
 
 struct TwoCopies {
@@ -218,11 +218,11 @@ private slots:
             QCOMPARE(findOccurrences(recording.stop(), body(first)).size(), std::size_t(1));
         }
 
-        QVERIFY(pulseServer("stop"));
+        QVERIFY(soundServer("stop"));
         QTest::qWait(200);
         player->play();
         QTest::qWait(200);
-        QVERIFY(pulseServer("start"));
+        QVERIFY(soundServer("start"));
 
         MonitorRecording recording(file("after.wav"));
         QVERIFY(recording.start());
@@ -243,14 +243,14 @@ private slots:
 
     void soundsOnceAServerAppears()
     {
-        QVERIFY(pulseServer("stop"));
+        QVERIFY(soundServer("stop"));
         PulseAudioPlayerFactory factory;
         auto player = factory.makePlayer(file("second.aiff"));
         QVERIFY(player);
         player->prepareToPlay();
         player->play();
         QTest::qWait(200);
-        QVERIFY(pulseServer("start"));
+        QVERIFY(soundServer("start"));
 
         MonitorRecording recording(file("appeared.wav"));
         QVERIFY(recording.start());
