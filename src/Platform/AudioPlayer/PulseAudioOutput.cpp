@@ -4,6 +4,7 @@
 #include "Platform/AudioPlayer/SampleBuffer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -211,6 +212,7 @@ void PulseAudioOutput::onContextState(pa_context *context, void *userdata)
         self->outageReported = false;
         self->retryDelay = self->settings.firstRetry;
         qCDebug(audioLog) << "Connected to" << pa_context_get_server(context);
+        dropOperation(pa_context_get_server_info(context, &PulseAudioOutput::onServerInfo, self));
         self->connectStream();
         break;
     case PA_CONTEXT_FAILED:
@@ -220,6 +222,15 @@ void PulseAudioOutput::onContextState(pa_context *context, void *userdata)
     default:
         break;
     }
+}
+
+void PulseAudioOutput::onServerInfo(pa_context *, const pa_server_info *info, void *userdata)
+{
+    // PipeWire's Pulse service takes a block from the queue before it asks for the
+    // block that replaces it, so its read index is one request ahead of what the
+    // request tells.
+    if (info && info->server_name)
+        static_cast<PulseAudioOutput *>(userdata)->readsAheadOfRequests = std::strstr(info->server_name, "PipeWire");
 }
 
 pa_buffer_attr PulseAudioOutput::bufferAttributes(std::chrono::microseconds target) const
@@ -399,7 +410,8 @@ std::int64_t PulseAudioOutput::estimatedReadPosition() const
             continue;
         line = std::max(line, sighting.frame + framesIn(std::chrono::microseconds(now - sighting.time)));
     }
-    return std::clamp(line + framesIn(readMargin), anchorFrame, mixer.writePosition());
+    const std::int64_t margin = framesIn(readMargin) + (readsAheadOfRequests ? lastRequestFrames : 0);
+    return std::clamp(line + margin, anchorFrame, mixer.writePosition());
 }
 
 void PulseAudioOutput::startOnRunningStream(Voice &voice)
@@ -470,6 +482,7 @@ void PulseAudioOutput::noteRequest(std::size_t bytes)
     lastRequestTime = pa_rtclock_now();
     anchorTime = lastRequestTime;
     anchorFrame = mixer.writePosition() - queued / std::int64_t(frameSize);
+    lastRequestFrames = std::int64_t(bytes / frameSize);
     sightings[nextSighting] = {anchorFrame, anchorTime};
     nextSighting = (nextSighting + 1) % sightings.size();
 }

@@ -89,6 +89,7 @@ private:
     static void onWrite(pa_stream *stream, std::size_t bytes, void *userdata);
     static void onUnderflow(pa_stream *stream, void *userdata);
     static void onCorkedTiming(pa_stream *stream, int success, void *userdata);
+    static void onServerInfo(pa_context *context, const pa_server_info *info, void *userdata);
 
     void requestConnection();
     void connectStream();
@@ -139,6 +140,8 @@ private:
     std::int64_t anchorFrame = 0;
     pa_usec_t anchorTime = 0;
     pa_usec_t lastRequestTime = 0;
+    std::int64_t lastRequestFrames = 0;
+    bool readsAheadOfRequests = false;
     // The latest requests' read positions, in frames and real time.
     struct ReadSighting {
         std::int64_t frame = 0;
