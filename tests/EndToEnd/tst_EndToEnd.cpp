@@ -107,6 +107,11 @@ Match match(const std::vector<float> &recording, size_t onset, const std::vector
     return best;
 }
 
+bool soundServer(const char *command)
+{
+    return QProcess::execute(QStringLiteral(SOUND_SERVER_SCRIPT), {QString::fromLatin1(command)}) == 0;
+}
+
 } // namespace
 
 class EndToEndTest : public QObject {
@@ -208,17 +213,40 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(program.state(), QProcess::Running);
 
-        // The stream has corked by now, and the sink's monitor may miss a sound that
-        // starts a corked stream; the second key, on the running stream, is always
-        // recorded. Two instances would show as doubled sounds or as twice the gain.
+        // The stream has corked by now: the first key uncorks it, the second finds it
+        // running. Two instances would show as doubled sounds or as twice the gain.
         const std::vector<float> after = recordTyping({"c", "d"}, 2);
         const std::vector<size_t> afterStarts = onsets(after);
-        QVERIFY(afterStarts.size() >= 1 && afterStarts.size() <= 2);
-        const Match again = match(after, afterStarts.back(), generalSamples);
-        QVERIFY(again.correlation > 0.9);
-        QVERIFY2(again.gain > singleGain * 0.8 && again.gain < singleGain * 1.25, qPrintable(QString::number(again.gain)));
+        QCOMPARE(afterStarts.size(), size_t(2));
+        for (size_t start : afterStarts) {
+            const Match again = match(after, start, generalSamples);
+            QVERIFY2(again.correlation > 0.9, qPrintable(QString::number(again.correlation)));
+            QVERIFY2(again.gain > singleGain * 0.8 && again.gain < singleGain * 1.25,
+                     qPrintable(QString::number(again.gain)));
+        }
 
         QVERIFY(endsCleanlyOnSigterm(program));
+    }
+
+    // Without a server the program says so once, whatever keys come, and sounds
+    // once a server appears.
+    void warnsOnceWithoutASoundServer()
+    {
+        storeSettings(settingsRecord());
+        QVERIFY(soundServer("stop"));
+        QProcess program;
+        QVERIFY(startProgram(program));
+        QProcess::execute(QStringLiteral("xdotool"), {"key", "--delay", "300", "a", "space", "b"});
+        QTest::qWait(1000);
+        QVERIFY(soundServer("start"));
+
+        const std::vector<float> recording = recordTyping({"c", "d"}, 2);
+        QCOMPARE(onsets(recording).size(), size_t(2));
+        QVERIFY(endsCleanlyOnSigterm(program));
+        const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList audio = lines.filter(QStringLiteral("thrumwicks.audio"));
+        QCOMPARE(audio, QStringList{QStringLiteral(
+                            "thrumwicks.audio: No sound server was found; key sounds will start when one appears.")});
     }
 
     void silentWhenSoundsAreOffOrQuiet_data()
