@@ -75,27 +75,25 @@ bool SinkCapture::start()
 
 bool SinkCapture::loadSink()
 {
-    std::string index;
     const std::string command = "pactl load-module module-pipe-sink sink_name=fifo file=" + fifoPath
-        + " format=s16le rate=44100 channels=1 use_system_clock_for_timing=yes";
-    if (!run(command, &index) || !run("pactl set-default-sink fifo")) {
+        + " format=s16le rate=44100 channels=1 use_system_clock_for_timing=yes >/dev/null";
+    if (!run(command) || !run("pactl set-default-sink fifo")) {
         std::fprintf(stderr, "SinkCapture: the server has no pipe sink\n");
         return false;
     }
-    moduleIndex = index.substr(0, index.find_first_of("\r\n"));
+    // A restart of the session's server by tests/harness/sound-server brings the sink back.
+    setenv("THRUMWICKS_PIPE_SINK", fifoPath.c_str(), 1);
+    loaded = true;
     return true;
-}
-
-bool SinkCapture::reload()
-{
-    return loadSink();
 }
 
 void SinkCapture::stop()
 {
-    if (!moduleIndex.empty())
-        run("pactl unload-module " + moduleIndex + " 2>/dev/null");
-    moduleIndex.clear();
+    // By name: after a restart of the server the module has another index.
+    if (loaded)
+        run("pactl unload-module module-pipe-sink 2>/dev/null");
+    loaded = false;
+    unsetenv("THRUMWICKS_PIPE_SINK");
     if (reader.joinable()) {
         const char wake = 0;
         (void)!write(wakePipe[1], &wake, 1);
@@ -274,13 +272,4 @@ void SinkCapture::read()
         blocks.push_back({stamp, samples.size()});
         arrived = samples.size();
     }
-}
-
-void SinkCapture::dumpBlocks(const char *path) const
-{
-    const std::lock_guard lock(mutex);
-    FILE *f = std::fopen(path, "w");
-    for (const Block &b : blocks)
-        std::fprintf(f, "%.6f %zu\n", b.stamp, b.end);
-    std::fclose(f);
 }

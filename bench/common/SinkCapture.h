@@ -33,11 +33,10 @@ public:
     // Makes the FIFO and the sink, and starts draining it. False, with a reason on
     // stderr, when the server refuses the sink.
     bool start();
-    // Unloads the sink; the samples stay for analysis.
+    // Unloads the sink; the samples stay for analysis. A restart of the server
+    // through tests/harness/sound-server in between brings the sink back with it,
+    // and the timeline goes on.
     void stop();
-    // The sink's module again after the session's server restarted (the new server
-    // has none). The timeline goes on.
-    bool reload();
 
     // True once samples come in at the pace of real time.
     bool waitForRealTime(double timeoutSeconds);
@@ -53,7 +52,6 @@ public:
     // The first sample index played at or after the moment, or the count so far.
     std::size_t indexAt(double moment) const;
     std::size_t size() const { return arrived; }
-    void dumpBlocks(const char *path) const;
 
 private:
     struct Block {
@@ -67,7 +65,7 @@ private:
     std::size_t indexAtLocked(double moment) const;
 
     std::string fifoPath;
-    std::string moduleIndex;
+    bool loaded = false;
     int fd = -1;
     int wakePipe[2] = {-1, -1};
     std::thread reader;

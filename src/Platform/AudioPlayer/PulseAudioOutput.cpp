@@ -34,7 +34,10 @@ std::int64_t framesIn(std::chrono::microseconds duration)
 }
 
 // Room left after where the server is thought to read, for the jitter of its blocks.
-constexpr std::chrono::microseconds readMargin{500};
+constexpr std::chrono::microseconds readMargin{1500};
+// How long after the last sound the server has read before its stream may go: what
+// it read may still be in its sink's buffer.
+constexpr std::chrono::milliseconds afterLastSound{100};
 // How long a request tells where the read index stands: long enough to hold one
 // heard at once, short enough to let go of the pace once the stream has stalled.
 constexpr pa_usec_t sightingLifetime = 250000;
@@ -141,6 +144,7 @@ void PulseAudioOutput::start(Voice &voice)
     latestSoundEnd = std::max(latestSoundEnd, voice.end());
     switch (streamState) {
     case StreamState::corked:
+        ++uncorks;
         uncork();
         break;
     case StreamState::connecting:
@@ -168,6 +172,7 @@ PulseAudioOutput::Status PulseAudioOutput::status() const
     status.underflows = underflows;
     status.streamsMade = streamsMade;
     status.stuckStreams = stuckStreams;
+    status.uncorks = uncorks;
     return status;
 }
 
@@ -467,7 +472,9 @@ void PulseAudioOutput::onCorkedTiming(pa_stream *stream, int success, void *user
     const pa_timing_info *timing = pa_stream_get_timing_info(stream);
     if (!timing || timing->read_index_corrupt || timing->read_index < 0)
         return;
-    const std::int64_t readFrame = self->streamOrigin + timing->read_index / std::int64_t(frameSize);
+    // PipeWire has the next block already taken: it reads on from after it.
+    const std::int64_t readFrame = self->streamOrigin + timing->read_index / std::int64_t(frameSize)
+        + (self->readsAheadOfRequests ? self->lastRequestFrames : 0);
     // What sounded before the cork lies before it; a frame past the write position
     // would leave a gap, so that is never taken.
     if (readFrame <= self->mixer.writePosition() && readFrame >= self->latestSoundEnd)
@@ -477,11 +484,17 @@ void PulseAudioOutput::onCorkedTiming(pa_stream *stream, int success, void *user
 void PulseAudioOutput::noteRequest(std::size_t bytes)
 {
     // The server asks for what its queue lacks of the target length, so its read
-    // index stood that much short of a full queue behind what we had written.
-    const std::int64_t queued = std::max<std::int64_t>(0, std::int64_t(streamTargetLengthBytes()) - std::int64_t(bytes));
+    // index stood that much short of a full queue behind what we had written. A
+    // server that went on reading through an underflow (PipeWire's does) asks for
+    // more than the target length: it reads past what we wrote, and our timeline
+    // skips ahead to it, or everything written would land where it has already read.
+    const std::int64_t readFrame =
+        mixer.writePosition() - (std::int64_t(streamTargetLengthBytes()) - std::int64_t(bytes)) / std::int64_t(frameSize);
+    if (readFrame > mixer.writePosition())
+        mixer.moveTo(readFrame);
     lastRequestTime = pa_rtclock_now();
     anchorTime = lastRequestTime;
-    anchorFrame = mixer.writePosition() - queued / std::int64_t(frameSize);
+    anchorFrame = readFrame;
     lastRequestFrames = std::int64_t(bytes / frameSize);
     sightings[nextSighting] = {anchorFrame, anchorTime};
     nextSighting = (nextSighting + 1) % sightings.size();
@@ -503,9 +516,11 @@ void PulseAudioOutput::onWrite(pa_stream *, std::size_t bytes, void *userdata)
     if (self->streamState != StreamState::running)
         return;
     self->noteRequest(bytes);
-    const bool silent = !self->mixer.anySounding();
-    const bool idle = silent
-        && self->mixer.writePosition() >= self->latestSoundEnd + framesIn(self->settings.idleBeforeCork);
+    // Judged by where the server reads, not by what was written: a sound still in
+    // its queue has not been heard, and a stream dropped now would take it along.
+    const std::int64_t heardUntil = self->anchorFrame;
+    const bool silent = !self->mixer.anySounding() && heardUntil >= self->latestSoundEnd + framesIn(afterLastSound);
+    const bool idle = silent && heardUntil >= self->latestSoundEnd + framesIn(self->settings.idleBeforeCork);
     // A new target length takes a new stream, made while nothing sounds.
     if (silent && self->wantedTarget != self->streamTarget) {
         self->replaceStream();

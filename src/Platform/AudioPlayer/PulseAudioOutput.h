@@ -59,6 +59,8 @@ public:
         int underflows = 0;
         int streamsMade = 0;
         int stuckStreams = 0;
+        // Plays that found the stream corked and uncorked it.
+        int uncorks = 0;
     };
 
     PulseAudioOutput();
@@ -160,4 +162,5 @@ private:
     int underflows = 0;
     int streamsMade = 0;
     int stuckStreams = 0;
+    int uncorks = 0;
 };

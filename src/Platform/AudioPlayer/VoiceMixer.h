@@ -18,8 +18,9 @@ public:
 
     // The frame the next mix() begins with.
     std::int64_t writePosition() const { return position; }
-    // Sets the write position; only while nothing sounds after the new one, so
-    // that no voice loses frames it already had.
+    // Sets the write position. Back only while nothing sounds after the new one,
+    // so that no voice loses frames it already had; forward, the voices skip the
+    // frames in between.
     void moveTo(std::int64_t frame) { position = frame; }
     // Whether any voice still has frames at or after the write position.
     bool anySounding() const;

@@ -1,0 +1,279 @@
+// The output stream through what upsets it (underflows, stalls of the program and
+// of the server, the cork at the idle moment, new buffer lengths), on the real
+// sound server, heard through a pipe sink that writes exactly what it plays.
+#include "AudioTestSupport.h"
+#include "Platform/AudioPlayer/PulseAudioPlayerFactory.h"
+#include "common/SinkCapture.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+#include <cmath>
+
+using namespace AudioTestSupport;
+using namespace std::chrono_literals;
+
+namespace {
+
+bool isWhole(const Occurrence &occurrence)
+{
+    return std::fabs(occurrence.gain - 1.0) < 0.02 && occurrence.residual < 1e-3;
+}
+
+QString describe(const std::vector<Occurrence> &occurrences)
+{
+    QStringList parts;
+    for (const Occurrence &occurrence : occurrences)
+        parts.append(QStringLiteral("at %1 gain %2 residual %3")
+                         .arg(occurrence.offset)
+                         .arg(occurrence.gain)
+                         .arg(occurrence.residual));
+    return QStringLiteral("%1 found: [%2]").arg(occurrences.size()).arg(parts.join(QLatin1String("; ")));
+}
+
+// Whether the server has the stream corked: its own view, from its list of sink inputs.
+std::optional<bool> serverCorked(std::uint32_t sinkInput)
+{
+    QProcess pactl;
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+    if (!pactl.waitForFinished(10000))
+        return std::nullopt;
+    const QString listing = QString::fromLocal8Bit(pactl.readAllStandardOutput());
+    const qsizetype at = listing.indexOf(QStringLiteral("Sink Input #%1\n").arg(sinkInput));
+    if (at < 0)
+        return std::nullopt;
+    const QRegularExpressionMatch corked =
+        QRegularExpression(QStringLiteral("Corked: (yes|no)")).match(listing, at);
+    if (!corked.hasMatch())
+        return std::nullopt;
+    return corked.captured(1) == QLatin1String("yes");
+}
+
+// Stops this process for a while, from outside, as a busy machine may.
+void stallThisProcess(int milliseconds)
+{
+    QProcess::startDetached(QStringLiteral("sh"),
+                            {QStringLiteral("-c"), QStringLiteral("kill -STOP %1; sleep %2; kill -CONT %1")
+                                                       .arg(getpid())
+                                                       .arg(milliseconds / 1000.0)});
+    // Stopped before this returns, and going on after.
+    QThread::msleep(std::max(200, milliseconds * 2));
+}
+
+void stallTheServer(int milliseconds)
+{
+    QProcess pids;
+    pids.start(QStringLiteral(SOUND_SERVER_SCRIPT), {QStringLiteral("pids")});
+    pids.waitForFinished(10000);
+    const QStringList list = QString::fromLatin1(pids.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+    QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("kill -STOP %1; sleep %2; kill -CONT %1")
+                                                                        .arg(list.join(u' '))
+                                                                        .arg(milliseconds / 1000.0)});
+}
+
+// Waits until the condition holds, within a budget that a loaded machine keeps.
+template<typename Condition>
+bool eventually(Condition condition, int milliseconds = 10000)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > milliseconds)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+} // namespace
+
+class PulseAudioStreamTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir directory;
+    std::vector<float> sound;
+    QString soundPath;
+
+    // What the pipe sink played from the given sample on, as floats.
+    static std::vector<float> played(const SinkCapture &capture, std::size_t from)
+    {
+        std::vector<float> samples;
+        for (std::int16_t sample : capture.samplesFrom(from, capture.size()))
+            samples.push_back(sample / 32768.0f);
+        return samples;
+    }
+
+    // Idle at last: the output and the server agree that the stream is corked.
+    static void checkCorkedOnBothSides(const PulseAudioOutput &output)
+    {
+        QVERIFY2(eventually([&] { return output.status().corked; }), "the output never corked");
+        const PulseAudioOutput::Status status = output.status();
+        QVERIFY(status.streamReady);
+        QVERIFY(eventually([&] { return serverCorked(status.sinkInputIndex) == true; }));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(directory.isValid());
+        sound = burst(21, 0.4f, 60);
+        soundPath = directory.filePath(QStringLiteral("key.aiff"));
+        QVERIFY(writeAiff(soundPath, sound));
+    }
+
+    // Each row upsets the stream, then plays keys on it running and after it has
+    // corked: every one is heard, and whole but for a sound the program was stopped
+    // in the middle of.
+    void everyKeySoundsAfterTheStreamWasUpset_data()
+    {
+        QTest::addColumn<QString>("upset");
+        QTest::newRow("the program stalls during a sound") << "stall program";
+        QTest::newRow("the server stalls while the stream runs") << "stall server";
+        QTest::newRow("the program stalls while idle") << "stall program idle";
+        QTest::newRow("a run of keys, then three close ones near the cork") << "runs";
+    }
+    void everyKeySoundsAfterTheStreamWasUpset()
+    {
+        QFETCH(QString, upset);
+        SinkCapture capture;
+        QVERIFY(capture.start());
+        PulseAudioPlayerFactory factory;
+        std::vector<std::unique_ptr<AudioPlayer>> players;
+        QTest::qWait(100);
+        for (int i = 0; i < 4; ++i)
+            players.push_back(factory.makePlayer(soundPath));
+        QVERIFY(eventually([&] { return factory.output().status().streamReady; }));
+        const std::size_t from = capture.size();
+        int plays = 0;
+        auto play = [&] { players[plays++ % players.size()]->play(); };
+
+        if (upset == QLatin1String("stall program")) {
+            play();
+            QThread::msleep(20);
+            stallThisProcess(100);
+        } else if (upset == QLatin1String("stall server")) {
+            // Once the sound has been played: what the server held when it stopped is
+            // its own to lose (PipeWire drops the cycle it was in).
+            play();
+            QThread::msleep(150);
+            stallTheServer(150);
+        } else if (upset == QLatin1String("stall program idle")) {
+            play();
+            QTest::qWait(1500);
+            stallThisProcess(150);
+        } else {
+            for (int i = 0; i < 8; ++i) {
+                play();
+                QTest::qWait(250);
+            }
+            QTest::qWait(750);
+            for (int i = 0; i < 3; ++i) {
+                play();
+                QTest::qWait(100);
+            }
+        }
+        QTest::qWait(300);
+        // Keys on the running stream, then each after the stream has corked.
+        for (int i = 0; i < 3; ++i) {
+            play();
+            QTest::qWait(150);
+        }
+        for (int i = 0; i < 3; ++i) {
+            QTest::qWait(1500);
+            play();
+        }
+        QTest::qWait(400);
+
+        const auto found = findOccurrences(played(capture, from), sound);
+        QVERIFY2(int(found.size()) == plays, qPrintable(describe(found)));
+        const auto whole = found.begin() + (upset == QLatin1String("stall program") ? 1 : 0);
+        QVERIFY2(std::all_of(whole, found.end(), isWhole), qPrintable(describe(found)));
+        QCOMPARE(factory.output().status().stuckStreams, 0);
+        checkCorkedOnBothSides(factory.output());
+        capture.stop();
+    }
+
+    // A play at the moment the stream corks finds it either still running or
+    // corked, never in between: plays swept across that moment all sound, and both
+    // sides of it were met.
+    void aPlayThatMeetsTheCorkStillSounds()
+    {
+        SinkCapture capture;
+        QVERIFY(capture.start());
+        PulseAudioOutput::Settings settings;
+        settings.idleBeforeCork = 100ms;
+        PulseAudioPlayerFactory factory(settings);
+        auto player = factory.makePlayer(soundPath);
+        QVERIFY(eventually([&] { return factory.output().status().streamReady; }));
+        const std::size_t from = capture.size();
+        // The stream corks about 100 ms after the 60 ms sound, less what it has queued.
+        constexpr int plays = 40;
+        for (int i = 0; i < plays; ++i) {
+            player->play();
+            QThread::usleep(140000 + 1000 * i);
+        }
+        QTest::qWait(400);
+
+        const auto found = findOccurrences(played(capture, from), sound);
+        QVERIFY2(int(found.size()) == plays, qPrintable(describe(found)));
+        QVERIFY2(std::all_of(found.begin(), found.end(), isWhole), qPrintable(describe(found)));
+        const int uncorks = factory.output().status().uncorks;
+        QVERIFY2(uncorks > 1 && uncorks < plays, qPrintable(QString::number(uncorks)));
+        checkCorkedOnBothSides(factory.output());
+        capture.stop();
+    }
+
+    // An underflow doubles the target length, on a new stream made while nothing
+    // sounds; a clean stretch of playing halves it again, down to the shortest.
+    void theBufferGrowsOnUnderflowAndComesBack()
+    {
+        SinkCapture capture;
+        QVERIFY(capture.start());
+        PulseAudioOutput::Settings settings;
+        settings.cleanBeforeShrink = 1500ms;
+        PulseAudioPlayerFactory factory(settings);
+        const PulseAudioOutput &output = factory.output();
+        auto player = factory.makePlayer(soundPath);
+        QVERIFY(eventually([&] { return output.status().streamReady; }));
+        const std::size_t from = capture.size();
+        const auto shortest = std::uint32_t(settings.shortestTarget.count());
+        QCOMPARE(output.status().targetLengthUsec, shortest);
+
+        int plays = 0;
+        player->play();
+        ++plays;
+        QThread::msleep(20);
+        stallThisProcess(100);
+        QVERIFY(output.status().underflows >= 1);
+        bool grew = false;
+        bool cameBack = false;
+        QElapsedTimer clock;
+        clock.start();
+        // Keys keep the stream running, so that it can be clean for a while.
+        while (!cameBack && clock.elapsed() < 30000) {
+            player->play();
+            ++plays;
+            QTest::qWait(250);
+            const PulseAudioOutput::Status status = output.status();
+            grew = grew || status.targetLengthUsec > shortest;
+            cameBack = grew && status.targetLengthUsec == shortest && status.wantedTargetLengthUsec == shortest;
+        }
+        QVERIFY2(grew && cameBack, qPrintable(QString::number(output.status().targetLengthUsec)));
+        QVERIFY(output.status().streamsMade >= 3);
+        QTest::qWait(400);
+
+        // The first sound is the one the program was stopped in.
+        const auto found = findOccurrences(played(capture, from), sound);
+        QVERIFY2(int(found.size()) == plays, qPrintable(describe(found)));
+        QVERIFY2(std::all_of(found.begin() + 1, found.end(), isWhole), qPrintable(describe(found)));
+        capture.stop();
+    }
+};
+
+QTEST_GUILESS_MAIN(PulseAudioStreamTest)
+#include "tst_PulseAudioStream.moc"
