@@ -2,12 +2,17 @@ include(${CMAKE_CURRENT_LIST_DIR}/AddSubdirectories.cmake)
 
 set(THRUMWICKS_HARNESS ${PROJECT_SOURCE_DIR}/tests/harness/with-servers)
 
-# thrumwicks_add_test(NAME SOURCES files... [LIBS libs...] [X11] [PULSE] [TIMEOUT s])
+# thrumwicks_add_test(NAME SOURCES files... [LIBS libs...] [X11] [PULSE] [PULSEAUDIO] [TIMEOUT s])
 # Every test runs in a private session (its own HOME and XDG directories); X11
 # gives it its own Xvfb. PULSE runs it twice, once with its own PulseAudio (NAME)
-# and once with its own PipeWire and its Pulse service (NAME_pipewire).
+# and once with its own PipeWire and its Pulse service (NAME_pipewire);
+# PULSEAUDIO only with PulseAudio, unless THRUMWICKS_PIPEWIRE_STREAM_TESTS is on.
+option(THRUMWICKS_PIPEWIRE_STREAM_TESTS "Run the stream and soak tests on PipeWire too" OFF)
 function(thrumwicks_add_test name)
-    cmake_parse_arguments(T "X11;PULSE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    cmake_parse_arguments(T "X11;PULSE;PULSEAUDIO" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
+    if(T_PULSEAUDIO AND THRUMWICKS_PIPEWIRE_STREAM_TESTS)
+        set(T_PULSE TRUE)
+    endif()
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE thrumwicks_core thrumwicks_fakes Qt6::Test ${T_LIBS})
     set(flags)
@@ -21,6 +26,9 @@ function(thrumwicks_add_test name)
         add_test(NAME ${name} COMMAND ${THRUMWICKS_HARNESS} ${flags} --pulse -- $<TARGET_FILE:${name}>)
         add_test(NAME ${name}_pipewire COMMAND ${THRUMWICKS_HARNESS} ${flags} --pipewire -- $<TARGET_FILE:${name}>)
         set_tests_properties(${name} ${name}_pipewire PROPERTIES TIMEOUT ${T_TIMEOUT})
+    elseif(T_PULSEAUDIO)
+        add_test(NAME ${name} COMMAND ${THRUMWICKS_HARNESS} ${flags} --pulse -- $<TARGET_FILE:${name}>)
+        set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})
     else()
         add_test(NAME ${name} COMMAND ${THRUMWICKS_HARNESS} ${flags} -- $<TARGET_FILE:${name}>)
         set_tests_properties(${name} PROPERTIES TIMEOUT ${T_TIMEOUT})

@@ -430,9 +430,11 @@ void PulseAudioOutput::startOnRunningStream(Voice &voice)
 
 void PulseAudioOutput::uncork()
 {
-    // From where the server reads first, at least one target length of mix, all
-    // that is still queued after it, and all the server asked for, so that the
-    // server plays the sound at once and asks for the rest.
+    // From where the server reads first, three target lengths of mix, all that is
+    // still queued after it, and all the server asked for, so that the server plays
+    // the sound at once, and the first requests of a stream just woken (slow, as
+    // first calls are) find sound to spare. The queue's length costs a sound on the
+    // running stream nothing: that is written just past where the server reads.
     const std::int64_t from = mixer.writePosition();
     const std::int64_t until = std::max({from + std::int64_t(streamTargetLengthBytes() / frameSize),
                                          from + std::int64_t(pa_stream_writable_size(stream) / frameSize), writtenEnd});

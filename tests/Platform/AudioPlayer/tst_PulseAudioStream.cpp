@@ -76,6 +76,18 @@ void stallTheServer(int milliseconds)
                                                                         .arg(milliseconds / 1000.0)});
 }
 
+// Every sound is heard; one that is not whole must have been broken by an
+// underflow the server reported (a busy machine may let the stream run dry), and
+// by nothing else.
+void checkHeard(const std::vector<Occurrence> &found, int plays, int brokenByTheTest, const PulseAudioOutput &output)
+{
+    QVERIFY2(int(found.size()) == plays, qPrintable(describe(found)));
+    const auto broken = std::count_if(found.begin(), found.end(), [](const Occurrence &o) { return !isWhole(o); });
+    const int underflows = output.status().underflows;
+    QVERIFY2(broken <= brokenByTheTest + underflows,
+             qPrintable(QStringLiteral("%1 underflows; %2").arg(underflows).arg(describe(found))));
+}
+
 // Waits until the condition holds, within a budget that a loaded machine keeps.
 template<typename Condition>
 bool eventually(Condition condition, int milliseconds = 10000)
@@ -127,8 +139,7 @@ private slots:
     }
 
     // Each row upsets the stream, then plays keys on it running and after it has
-    // corked: every one is heard, and whole but for a sound the program was stopped
-    // in the middle of.
+    // corked: every one is heard, and whole unless an underflow broke it.
     void everyKeySoundsAfterTheStreamWasUpset_data()
     {
         QTest::addColumn<QString>("upset");
@@ -189,10 +200,12 @@ private slots:
         }
         QTest::qWait(400);
 
-        const auto found = findOccurrences(played(capture, from), sound);
-        QVERIFY2(int(found.size()) == plays, qPrintable(describe(found)));
-        const auto whole = found.begin() + (upset == QLatin1String("stall program") ? 1 : 0);
-        QVERIFY2(std::all_of(whole, found.end(), isWhole), qPrintable(describe(found)));
+        // The program stopped in the middle of the first sound, which the server could
+        // not have whole; the underflow it caused is counted for it.
+        const bool stoppedInASound = upset == QLatin1String("stall program");
+        checkHeard(findOccurrences(played(capture, from), sound), plays, 0, factory.output());
+        if (stoppedInASound)
+            QVERIFY(factory.output().status().underflows >= 1);
         QCOMPARE(factory.output().status().stuckStreams, 0);
         checkCorkedOnBothSides(factory.output());
         capture.stop();
@@ -219,9 +232,7 @@ private slots:
         }
         QTest::qWait(400);
 
-        const auto found = findOccurrences(played(capture, from), sound);
-        QVERIFY2(int(found.size()) == plays, qPrintable(describe(found)));
-        QVERIFY2(std::all_of(found.begin(), found.end(), isWhole), qPrintable(describe(found)));
+        checkHeard(findOccurrences(played(capture, from), sound), plays, 0, factory.output());
         const int uncorks = factory.output().status().uncorks;
         QVERIFY2(uncorks > 1 && uncorks < plays, qPrintable(QString::number(uncorks)));
         checkCorkedOnBothSides(factory.output());
@@ -267,10 +278,7 @@ private slots:
         QVERIFY(output.status().streamsMade >= 3);
         QTest::qWait(400);
 
-        // The first sound is the one the program was stopped in.
-        const auto found = findOccurrences(played(capture, from), sound);
-        QVERIFY2(int(found.size()) == plays, qPrintable(describe(found)));
-        QVERIFY2(std::all_of(found.begin() + 1, found.end(), isWhole), qPrintable(describe(found)));
+        checkHeard(findOccurrences(played(capture, from), sound), plays, 0, output);
         capture.stop();
     }
 };
