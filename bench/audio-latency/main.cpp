@@ -110,18 +110,19 @@ int main()
     const std::vector<pid_t> server = sessionSoundServerPids();
     rusage before{};
     getrusage(RUSAGE_SELF, &before);
+    const double readerBefore = processCpuSeconds(capture.readerThread());
     const double serverBefore = processesCpuSeconds(server);
     constexpr double idleSeconds = 30.0;
     sleepSeconds(idleSeconds);
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
+    const double readerAfter = processCpuSeconds(capture.readerThread());
     const double serverAfter = processesCpuSeconds(server);
     capture.stop();
     auto seconds = [](const timeval &t) { return t.tv_sec + t.tv_usec / 1e6; };
+    // Less the capture's own reader, which drains the pipe sink all along.
     const double clientCpu = seconds(after.ru_utime) - seconds(before.ru_utime) + seconds(after.ru_stime)
-        - seconds(before.ru_stime);
-    // One of them is the main thread waking from its own sleep.
-    const long wakeUps = (after.ru_nvcsw - before.ru_nvcsw) + (after.ru_nivcsw - before.ru_nivcsw);
+        - seconds(before.ru_stime) - (readerAfter - readerBefore);
 
     const char *server_name = std::getenv("THRUMWICKS_SOUND_SERVER");
     std::printf("play() to first sample played by a pipe sink of %s, ms\n", server_name ? server_name : "?");
@@ -132,7 +133,7 @@ int main()
         std::printf("%-16s %6zu %8.2f %8.2f %8.2f %8d %8d\n", name, moments.size(), figures.median, figures.p95,
                     figures.max, figures.missed, series.damaged);
     }
-    std::printf("idle %.0f s: client CPU %.3f%% of a core, %ld wake-ups; server CPU %.3f%%\n", idleSeconds,
-                100.0 * clientCpu / idleSeconds, wakeUps, 100.0 * (serverAfter - serverBefore) / idleSeconds);
+    std::printf("idle %.0f s: client CPU %.3f%% of a core; server CPU %.3f%% (its pipe sink runs all along)\n",
+                idleSeconds, 100.0 * clientCpu / idleSeconds, 100.0 * (serverAfter - serverBefore) / idleSeconds);
     return 0;
 }

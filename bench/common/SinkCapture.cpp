@@ -248,6 +248,7 @@ std::vector<std::int16_t> SinkCapture::samplesFrom(std::size_t index, std::size_
 
 void SinkCapture::read()
 {
+    readerId = pid_t(gettid());
     unsigned char buffer[4096];
     int carried = -1;
     pollfd fds[2] = {{fd, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -52,6 +54,8 @@ public:
     // The first sample index played at or after the moment, or the count so far.
     std::size_t indexAt(double moment) const;
     std::size_t size() const { return arrived; }
+    // The thread that drains the FIFO, whose CPU a process measuring its own must leave out.
+    pid_t readerThread() const { return readerId; }
 
 private:
     struct Block {
@@ -71,6 +75,7 @@ private:
     std::thread reader;
     mutable std::mutex mutex;
     std::atomic<std::size_t> arrived{0};
+    std::atomic<pid_t> readerId{0};
     std::vector<std::int16_t> samples;
     std::vector<Block> blocks;
 };

@@ -1,3 +1,3 @@
 #include "Platform/AudioPlayer/AudioLog.h"
 
-Q_LOGGING_CATEGORY(audioLog, "thrumwicks.audio", QtInfoMsg)
+Q_LOGGING_CATEGORY(audioLog, "thrumwicks.audio", QtWarningMsg)

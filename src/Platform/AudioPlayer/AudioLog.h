@@ -2,6 +2,6 @@
 
 #include <QLoggingCategory>
 
-// The audio layer's messages: warnings by default, more with
-// QT_LOGGING_RULES="thrumwicks.audio.debug=true". Never anything about a key.
+// "thrumwicks.audio": whether sounds can be played. Warnings by default; how the
+// stream fares with QT_LOGGING_RULES="thrumwicks.audio.debug=true". Never a key.
 Q_DECLARE_LOGGING_CATEGORY(audioLog)

@@ -174,6 +174,22 @@ std::vector<float> MonitorRecording::stop()
     return readSoundFile(path);
 }
 
+bool isWhole(const Occurrence &occurrence)
+{
+    return std::fabs(occurrence.gain - 1.0) < 0.02 && occurrence.residual < 1e-3;
+}
+
+QString describe(const std::vector<Occurrence> &occurrences)
+{
+    QStringList parts;
+    for (const Occurrence &occurrence : occurrences)
+        parts.append(QStringLiteral("at %1 gain %2 residual %3")
+                         .arg(occurrence.offset)
+                         .arg(occurrence.gain)
+                         .arg(occurrence.residual));
+    return QStringLiteral("%1 found: [%2]").arg(occurrences.size()).arg(parts.join(QLatin1String("; ")));
+}
+
 std::vector<Occurrence> findOccurrences(const std::vector<float> &recording, const std::vector<float> &sound,
                                         double minimumCorrelation)
 {

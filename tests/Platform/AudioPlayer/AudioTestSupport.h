@@ -49,6 +49,11 @@ struct Occurrence {
     double residual = 0;
 };
 
+// Heard at its own level with nothing missing: not cut, not broken by a gap.
+bool isWhole(const Occurrence &occurrence);
+// The occurrences for a failure message.
+QString describe(const std::vector<Occurrence> &occurrences);
+
 // Every place where the recording holds the sound (normalised correlation above
 // minimumCorrelation), in order.
 std::vector<Occurrence> findOccurrences(const std::vector<float> &recording, const std::vector<float> &sound,

@@ -13,22 +13,6 @@ using namespace AudioTestSupport;
 
 namespace {
 
-QString describe(const std::vector<Occurrence> &occurrences)
-{
-    QStringList parts;
-    for (const Occurrence &occurrence : occurrences)
-        parts.append(QStringLiteral("at %1 gain %2 residual %3")
-                         .arg(occurrence.offset)
-                         .arg(occurrence.gain)
-                         .arg(occurrence.residual));
-    return QStringLiteral("[%1]").arg(parts.join(QLatin1String("; ")));
-}
-
-bool isWhole(const Occurrence &occurrence)
-{
-    return std::fabs(occurrence.gain - 1.0) < 0.02 && occurrence.residual < 1e-3;
-}
-
 // The sound without its first 15 ms. The first play after the stream was corked
 // makes the null sink rewind what it had rendered ahead, and its monitor misses the
 // rewound part (up to the capture's latency); the rest of the sound must be there.

@@ -20,22 +20,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-bool isWhole(const Occurrence &occurrence)
-{
-    return std::fabs(occurrence.gain - 1.0) < 0.02 && occurrence.residual < 1e-3;
-}
-
-QString describe(const std::vector<Occurrence> &occurrences)
-{
-    QStringList parts;
-    for (const Occurrence &occurrence : occurrences)
-        parts.append(QStringLiteral("at %1 gain %2 residual %3")
-                         .arg(occurrence.offset)
-                         .arg(occurrence.gain)
-                         .arg(occurrence.residual));
-    return QStringLiteral("%1 found: [%2]").arg(occurrences.size()).arg(parts.join(QLatin1String("; ")));
-}
-
 // Whether the server has the stream corked: its own view, from its list of sink inputs.
 std::optional<bool> serverCorked(std::uint32_t sinkInput)
 {
@@ -88,20 +72,6 @@ void checkHeard(const std::vector<Occurrence> &found, int plays, int brokenByThe
              qPrintable(QStringLiteral("%1 underflows; %2").arg(underflows).arg(describe(found))));
 }
 
-// Waits until the condition holds, within a budget that a loaded machine keeps.
-template<typename Condition>
-bool eventually(Condition condition, int milliseconds = 10000)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > milliseconds)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
 } // namespace
 
 class PulseAudioStreamTest : public QObject {
@@ -120,13 +90,22 @@ class PulseAudioStreamTest : public QObject {
         return samples;
     }
 
+    // A player of the key sound, once the factory's stream is ready.
+    std::unique_ptr<AudioPlayer> readyPlayer(PulseAudioPlayerFactory &factory) const
+    {
+        auto player = factory.makePlayer(soundPath);
+        if (!QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000))
+            return nullptr;
+        return player;
+    }
+
     // Idle at last: the output and the server agree that the stream is corked.
     static void checkCorkedOnBothSides(const PulseAudioOutput &output)
     {
-        QVERIFY2(eventually([&] { return output.status().corked; }), "the output never corked");
+        QVERIFY2(QTest::qWaitFor([&] { return output.status().corked; }, 10000), "the output never corked");
         const PulseAudioOutput::Status status = output.status();
         QVERIFY(status.streamReady);
-        QVERIFY(eventually([&] { return serverCorked(status.sinkInputIndex) == true; }));
+        QVERIFY(QTest::qWaitFor([&] { return serverCorked(status.sinkInputIndex) == true; }, 10000));
     }
 
 private slots:
@@ -158,7 +137,7 @@ private slots:
         QTest::qWait(100);
         for (int i = 0; i < 4; ++i)
             players.push_back(factory.makePlayer(soundPath));
-        QVERIFY(eventually([&] { return factory.output().status().streamReady; }));
+        QVERIFY(QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000));
         const std::size_t from = capture.size();
         int plays = 0;
         auto play = [&] { players[plays++ % players.size()]->play(); };
@@ -221,8 +200,8 @@ private slots:
         PulseAudioOutput::Settings settings;
         settings.idleBeforeCork = 100ms;
         PulseAudioPlayerFactory factory(settings);
-        auto player = factory.makePlayer(soundPath);
-        QVERIFY(eventually([&] { return factory.output().status().streamReady; }));
+        auto player = readyPlayer(factory);
+        QVERIFY(player);
         const std::size_t from = capture.size();
         // The stream corks about 100 ms after the 60 ms sound, less what it has queued.
         constexpr int plays = 40;
@@ -249,8 +228,8 @@ private slots:
         settings.cleanBeforeShrink = 1500ms;
         PulseAudioPlayerFactory factory(settings);
         const PulseAudioOutput &output = factory.output();
-        auto player = factory.makePlayer(soundPath);
-        QVERIFY(eventually([&] { return output.status().streamReady; }));
+        auto player = readyPlayer(factory);
+        QVERIFY(player);
         const std::size_t from = capture.size();
         const auto shortest = std::uint32_t(settings.shortestTarget.count());
         QCOMPARE(output.status().targetLengthUsec, shortest);
