@@ -38,6 +38,8 @@ constexpr std::chrono::microseconds readMargin{1500};
 // How long after the last sound the server has read before its stream may go: what
 // it read may still be in its sink's buffer.
 constexpr std::chrono::milliseconds afterLastSound{100};
+// Beyond two request periods, how late a request may be before it counts as overdue.
+constexpr pa_usec_t overdueSlack = 2000;
 // How long a request tells where the read index stands: long enough to hold one
 // heard at once, short enough to let go of the pace once the stream has stalled.
 constexpr pa_usec_t sightingLifetime = 250000;
@@ -409,6 +411,11 @@ std::int64_t PulseAudioOutput::estimatedReadPosition() const
     // pace puts the read index now. The block about to be read may still be
     // there: what is written from this frame on is never cut.
     const pa_usec_t now = pa_rtclock_now();
+    // A request overdue means our thread or the server lags, and the pace no longer
+    // tells where the server reads: the sound then goes after the queue, late but whole.
+    const auto requestPeriod = pa_usec_t(lastRequestFrames) * 1000000 / SampleBuffer::sampleRate;
+    if (now - lastRequestTime > 2 * requestPeriod + overdueSlack)
+        return mixer.writePosition();
     std::int64_t line = anchorFrame;
     for (const ReadSighting &sighting : sightings) {
         if (sighting.time == 0 || now - sighting.time > sightingLifetime)
@@ -430,11 +437,9 @@ void PulseAudioOutput::startOnRunningStream(Voice &voice)
 
 void PulseAudioOutput::uncork()
 {
-    // From where the server reads first, three target lengths of mix, all that is
+    // From where the server reads first, one target length of mix, all that is
     // still queued after it, and all the server asked for, so that the server plays
-    // the sound at once, and the first requests of a stream just woken (slow, as
-    // first calls are) find sound to spare. The queue's length costs a sound on the
-    // running stream nothing: that is written just past where the server reads.
+    // the sound at once and asks for the rest.
     const std::int64_t from = mixer.writePosition();
     const std::int64_t until = std::max({from + std::int64_t(streamTargetLengthBytes() / frameSize),
                                          from + std::int64_t(pa_stream_writable_size(stream) / frameSize), writtenEnd});
