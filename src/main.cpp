@@ -1,11 +1,10 @@
 #include "Core/AppLifecycle/AppDelegateBridge.h"
 #include "Core/AppState/AppViewModel.h"
+#include "Platform/SharedApplication/GraphicalApplication.h"
 #include "Platform/SharedApplication/SessionQuitHandler.h"
 #include "Platform/SharedApplication/SystemSharedApplication.h"
 #include "Platform/SingleInstance/SingleInstance.h"
 #include "Services/Update/AppUpdater.h"
-
-#include <QApplication>
 
 int main(int argc, char *argv[])
 {
@@ -13,14 +12,18 @@ int main(int argc, char *argv[])
     // Before anything reads the settings: they live in ~/.config/Thrumwicks/Thrumwicks.conf.
     QCoreApplication::setOrganizationName(QStringLiteral("Thrumwicks"));
     QCoreApplication::setApplicationName(QStringLiteral("Thrumwicks"));
-    QApplication application(argc, argv);
+    const std::unique_ptr<QApplication> application = makeGraphicalApplication(argc, argv);
 
     SystemSharedApplication sharedApplication;
 
     // A second process would sound every key twice; it hands over to the first and ends.
     SingleInstance instance;
-    if (!instance.claim())
+    if (instance.claim() == SingleInstance::Claim::anotherInstanceRuns) {
+        // The running one hears of it through anotherInstanceStarted; once there are
+        // windows, it brings its main window forward and this line says so too.
+        qInfo("Thrumwicks is already running.");
         return 0;
+    }
 
     AppDelegateBridge delegate;
     sharedApplication.setDelegate(&delegate);
@@ -28,5 +31,5 @@ int main(int argc, char *argv[])
     AppUpdater updater;
     delegate.applicationDidFinishLaunching();
 
-    return application.exec();
+    return application->exec();
 }

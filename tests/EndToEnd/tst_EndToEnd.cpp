@@ -136,7 +136,7 @@ private:
 
     static bool startProgram(QProcess &program)
     {
-        const QString socket = SingleInstance::defaultServerName();
+        const QString socket = SingleInstance::defaultServerName().value_or(QString());
         program.start(QStringLiteral(THRUMWICKS_PROGRAM), {});
         if (!program.waitForStarted())
             return false;

@@ -290,7 +290,17 @@ void AppViewModel::startMonitoringIfNeeded()
 
 void AppViewModel::applyAppearancePreference(AppAppearance preference)
 {
-    m_appearance->apply(preference);
+    switch (preference) {
+    case AppAppearance::system:
+        m_appearance->apply(AppearanceMode::followDesktop);
+        return;
+    case AppAppearance::light:
+        m_appearance->apply(AppearanceMode::light);
+        return;
+    case AppAppearance::dark:
+        m_appearance->apply(AppearanceMode::dark);
+        return;
+    }
 }
 
 // On the key-press road: reads the record and, only with quiet hours on, the clock;

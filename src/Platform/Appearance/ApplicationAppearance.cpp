@@ -1,8 +1,8 @@
 #include "Platform/Appearance/ApplicationAppearance.h"
 
-void ApplicationAppearance::apply(AppAppearance newPreference)
+void ApplicationAppearance::apply(AppearanceMode newMode)
 {
-    preference = newPreference;
+    mode = newMode;
     update();
 }
 
@@ -15,9 +15,9 @@ void ApplicationAppearance::setDesktopColorScheme(ColorScheme scheme)
 void ApplicationAppearance::update()
 {
     ColorScheme scheme = desktop;
-    if (preference == AppAppearance::light)
+    if (mode == AppearanceMode::light)
         scheme = ColorScheme::light;
-    else if (preference == AppAppearance::dark)
+    else if (mode == AppearanceMode::dark)
         scheme = ColorScheme::dark;
     if (scheme == effective)
         return;

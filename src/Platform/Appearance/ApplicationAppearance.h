@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Platform/Appearance/AppearanceMode.h"
 #include "Platform/Appearance/ColorScheme.h"
-#include "UI/Shared/AppAppearance.h"
 
 #include <QObject>
 
-// The application's appearance: the user's preference over the desktop's colour
+// The application's appearance: the mode asked for over the desktop's colour
 // scheme. Subclasses report the desktop's scheme; views read the effective one.
 class ApplicationAppearance : public QObject {
     Q_OBJECT
@@ -14,8 +14,8 @@ class ApplicationAppearance : public QObject {
 public:
     using QObject::QObject;
 
-    // light and dark force that scheme on every window; system follows the desktop.
-    virtual void apply(AppAppearance preference);
+    // light and dark force that scheme on every window; followDesktop follows the desktop.
+    virtual void apply(AppearanceMode mode);
     ColorScheme colorScheme() const { return effective; }
 
 signals:
@@ -27,7 +27,7 @@ protected:
 private:
     void update();
 
-    AppAppearance preference = AppAppearance::system;
+    AppearanceMode mode = AppearanceMode::followDesktop;
     ColorScheme desktop = ColorScheme::light;
     ColorScheme effective = ColorScheme::light;
 };

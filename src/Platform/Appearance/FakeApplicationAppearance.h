@@ -4,19 +4,19 @@
 
 #include <QList>
 
-// Records every preference applied; the test sets the desktop's scheme.
+// Records every mode applied; the test sets the desktop's scheme.
 class FakeApplicationAppearance final : public ApplicationAppearance {
     Q_OBJECT
 
 public:
     using ApplicationAppearance::ApplicationAppearance;
 
-    void apply(AppAppearance preference) override
+    void apply(AppearanceMode mode) override
     {
-        applied.append(preference);
-        ApplicationAppearance::apply(preference);
+        applied.append(mode);
+        ApplicationAppearance::apply(mode);
     }
     using ApplicationAppearance::setDesktopColorScheme;
 
-    QList<AppAppearance> applied;
+    QList<AppearanceMode> applied;
 };

@@ -20,12 +20,16 @@ public:
 
     static bool isKeyboardDevice(int fd);
     static QString defaultDirectory();
-    // None when no keyboard there can be read now.
+    // Listening from the start even without a keyboard yet (one that pairs later is
+    // opened when it appears); none when the directory cannot be watched.
     static std::unique_ptr<EvdevKeyEventTap> create(KeyTapCallback callback,
                                                     const QString &directory = defaultDirectory(),
                                                     DeviceCheck isKeyboard = isKeyboardDevice);
-    static bool hasReadableKeyboard(const QString &directory = defaultDirectory(),
-                                    const DeviceCheck &isKeyboard = isKeyboardDevice);
+    // Whether the keyboards there can be read: one can now, or there is none yet
+    // and every input device opens, so one that comes later will open too. The
+    // user's access to input devices (a group, an ACL) is what decides.
+    static bool canReadKeyboards(const QString &directory = defaultDirectory(),
+                                 const DeviceCheck &isKeyboard = isKeyboardDevice);
 
     ~EvdevKeyEventTap() override;
 

@@ -17,6 +17,8 @@ public:
     virtual int fileDescriptor() const = 0;
     // Reads everything pending and calls the callback for each key-down while enabled.
     virtual void dispatch() = 0;
+    // A disabled tap still reads what comes and drops it, keeping nothing of it
+    // (not even a held key to repeat).
     virtual void setEnabled(bool enabled) = 0;
     // False once the tap lost its connection for good; it then delivers nothing more.
     virtual bool canListen() const = 0;

@@ -5,9 +5,24 @@
 
 #include <QtGlobal>
 
+namespace {
+
+// A session that says it is X is X, even with a nested compositor in it. A
+// compositor started from a console leaves the type "tty", and one started by
+// hand may leave it unset; its clients find it through WAYLAND_DISPLAY.
+bool isWaylandSession()
+{
+    const QByteArray type = qgetenv("XDG_SESSION_TYPE");
+    if (type == "wayland")
+        return true;
+    return type != "x11" && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+} // namespace
+
 KeyEventBackend sessionKeyEventBackend()
 {
-    if (qgetenv("XDG_SESSION_TYPE") == "wayland" || !X11KeyEventTap::displayOpens())
+    if (isWaylandSession() || !X11KeyEventTap::displayOpens())
         return KeyEventBackend::evdev;
     return KeyEventBackend::x11;
 }
@@ -29,7 +44,7 @@ bool sessionKeyEventTapCanListen()
     case KeyEventBackend::x11:
         return X11KeyEventTap::canListenOn();
     case KeyEventBackend::evdev:
-        return EvdevKeyEventTap::hasReadableKeyboard();
+        return EvdevKeyEventTap::canReadKeyboards();
     }
     return false;
 }

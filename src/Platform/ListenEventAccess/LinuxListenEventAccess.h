@@ -2,9 +2,10 @@
 
 #include "Platform/ListenEventAccess/ListenEventAccess.h"
 
-// Granted when the session's key-event backend can listen now: an X display with
-// XInput 2.2, or at least one readable keyboard device. Linux grants no more on
-// request without raising privileges, which the application never does.
+// Granted when the session's key-event backend can listen: an X display with
+// XInput 2.2, or keyboard devices the user may read (one now, or every input
+// device when no keyboard is there yet). Linux grants no more on request without
+// raising privileges, which the application never does.
 class LinuxListenEventAccess final : public ListenEventAccess {
 public:
     bool checkAccess() override;

@@ -1,8 +1,5 @@
 #include "Platform/LocalKeyMonitor/LocalKeyMonitor.h"
 
-#include "Platform/LocalKeyMonitor/LocalKeyPressRule.h"
-
-#include <QEvent>
 #include <QGuiApplication>
 
 std::unique_ptr<LocalKeyMonitor> LocalKeyMonitor::add()
@@ -21,11 +18,7 @@ void LocalKeyMonitor::remove()
         application->removeEventFilter(this);
 }
 
-bool LocalKeyMonitor::eventFilter(QObject *watched, QEvent *event)
+bool LocalKeyMonitor::eventFilter(QObject *, QEvent *)
 {
-    // A key press reaches the window first; a window that takes it passes it on
-    // to its focus item, which the rule has then already let through.
-    if (event->type() != QEvent::KeyPress || !watched->isWindowType())
-        return false;
-    return !passesKeyPress(QGuiApplication::focusWindow() != nullptr, QGuiApplication::focusObject());
+    return false;
 }

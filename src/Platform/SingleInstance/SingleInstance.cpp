@@ -1,51 +1,88 @@
 #include "Platform/SingleInstance/SingleInstance.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocalSocket>
 #include <QLockFile>
-#include <QStandardPaths>
 
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 constexpr int connectTimeoutMs = 1000;
 constexpr int lockTimeoutMs = 2000;
-}
 
-QString SingleInstance::defaultServerName()
+// A real directory (not a link to one) of this user that only this user may enter.
+bool isPrivateDirectory(const QString &path)
 {
-    // XDG_RUNTIME_DIR, or without it a private directory Qt makes for this user (never
-    // a name in the shared /tmp, which another user could take first).
-    const QString runtimeDirectory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return QDir(runtimeDirectory).filePath(QStringLiteral("thrumwicks.socket"));
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == ::geteuid() && (status.st_mode & 0777) == 0700;
 }
 
-SingleInstance::SingleInstance(QString serverName) : serverName(std::move(serverName))
+QString ownDirectory()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("thrumwicks-%1").arg(::geteuid()));
+}
+} // namespace
+
+std::optional<QString> SingleInstance::privateDirectory()
+{
+    const QString runtimeDirectory = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtimeDirectory) && isPrivateDirectory(runtimeDirectory))
+        return runtimeDirectory;
+
+    // Made here when missing; one that exists is used only if it is private already,
+    // since another user may have made it first.
+    const QString own = ownDirectory();
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    if (isPrivateDirectory(own))
+        return own;
+    return std::nullopt;
+}
+
+std::optional<QString> SingleInstance::defaultServerName()
+{
+    if (const std::optional<QString> directory = privateDirectory())
+        return QDir(*directory).filePath(QStringLiteral("thrumwicks.socket"));
+    return std::nullopt;
+}
+
+SingleInstance::SingleInstance(std::optional<QString> serverName) : serverName(std::move(serverName))
 {
     connect(&server, &QLocalServer::newConnection, this, &SingleInstance::acceptConnections);
 }
 
-bool SingleInstance::claim()
+SingleInstance::Claim SingleInstance::claim()
 {
+    if (!serverName) {
+        qWarning("Thrumwicks runs without its one-instance guard: neither XDG_RUNTIME_DIR nor %s is a "
+                 "directory that only this user may enter.",
+                 qPrintable(ownDirectory()));
+        return Claim::unguarded;
+    }
+
     // Two programs started together would both find no server; the lock lets only one
     // of them look and listen at a time.
-    const QString socketPath =
-        QDir::isAbsolutePath(serverName) ? serverName : QDir(QDir::tempPath()).filePath(serverName);
-    QLockFile lock(socketPath + QStringLiteral(".lock"));
+    QLockFile lock(*serverName + QStringLiteral(".lock"));
     lock.tryLock(lockTimeoutMs);
 
     QLocalSocket socket;
-    socket.connectToServer(serverName);
+    socket.connectToServer(*serverName);
     if (socket.waitForConnected(connectTimeoutMs)) {
         socket.disconnectFromServer();
-        return false;
+        return Claim::anotherInstanceRuns;
     }
 
     // Nobody answers: whatever socket is left belongs to an instance that has crashed.
-    QLocalServer::removeServer(serverName);
+    QLocalServer::removeServer(*serverName);
     server.setSocketOptions(QLocalServer::UserAccessOption);
-    // Should listening fail, the program still runs, unguarded.
-    server.listen(serverName);
-    return true;
+    if (!server.listen(*serverName)) {
+        qWarning("Thrumwicks runs without its one-instance guard: %s could not be made (%s).",
+                 qPrintable(*serverName), qPrintable(server.errorString()));
+        return Claim::unguarded;
+    }
+    return Claim::claimed;
 }
 
 void SingleInstance::acceptConnections()

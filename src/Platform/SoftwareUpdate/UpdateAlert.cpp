@@ -1,7 +1,5 @@
 #include "Platform/SoftwareUpdate/UpdateAlert.h"
 
-#include "Core/Localization/AppLanguage.h"
-
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -22,7 +20,7 @@ struct AlertTexts {
     QString malformedFeed;
 };
 
-const AlertTexts &texts(AppLanguage language)
+const AlertTexts &texts(const QString &languageTag)
 {
     static const AlertTexts english{
         QStringLiteral("Software Update"),
@@ -54,7 +52,7 @@ const AlertTexts &texts(AppLanguage language)
         QStringLiteral("无法连接更新服务器。"),
         QStringLiteral("无法读取更新源的内容。"),
     };
-    return language == AppLanguage::chineseSimplified ? chinese : english;
+    return languageTag == u"zh-Hans" ? chinese : english;
 }
 
 QString failureText(const AlertTexts &text, UpdateCheckFailure failure)
@@ -74,9 +72,10 @@ QString failureText(const AlertTexts &text, UpdateCheckFailure failure)
 }
 }
 
-void showUpdateAlert(const UpdateCheckResult &result, QObject *context, std::function<void(const QUrl &)> openPage)
+void showUpdateAlert(const UpdateCheckResult &result, const QString &languageTag, QObject *context,
+                     std::function<void(const QUrl &)> openPage)
 {
-    const AlertTexts &text = texts(systemDefaultAppLanguage());
+    const AlertTexts &text = texts(languageTag);
     auto *box = new QMessageBox;
     box->setAttribute(Qt::WA_DeleteOnClose);
     // The program may run with no other window; closing this one must not end it.

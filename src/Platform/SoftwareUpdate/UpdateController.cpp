@@ -4,9 +4,47 @@
 #include "Platform/SoftwareUpdate/UpdateBuildValues.h"
 #include "Platform/SoftwareUpdate/UpdateChecker.h"
 #include "Platform/SoftwareUpdate/UpdateFeedConfiguration.h"
+#include "Platform/SoftwareUpdate/UpdateLog.h"
 #include "Platform/WorkspaceOpener/WorkspaceOpener.h"
 
 #include <QApplication>
+
+namespace {
+
+// A feed that is wrong is worth a warning; an unreachable server or a build without
+// a feed is ordinary, and said only when asked for.
+void report(const UpdateCheckResult &result)
+{
+    const QString detail = result.detail.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(result.detail);
+    switch (result.outcome) {
+    case UpdateCheckOutcome::upToDate:
+        qCInfo(updateLog).noquote().nospace() << "Thrumwicks " << result.runningVersion << " is up to date.";
+        return;
+    case UpdateCheckOutcome::updateAvailable:
+        qCInfo(updateLog).noquote().nospace()
+            << "Thrumwicks " << result.latestVersion << " is available; this is " << result.runningVersion << '.';
+        return;
+    case UpdateCheckOutcome::failed:
+        break;
+    }
+    switch (result.failure) {
+    case UpdateCheckFailure::noFeedConfigured:
+        qCInfo(updateLog) << "No update feed is configured, so no newer version is looked for.";
+        return;
+    case UpdateCheckFailure::network:
+        qCInfo(updateLog).noquote().nospace() << "The update server could not be reached" << detail << '.';
+        return;
+    case UpdateCheckFailure::invalidFeedURL:
+        qCWarning(updateLog) << "The update feed address must use https; no newer version is looked for.";
+        return;
+    case UpdateCheckFailure::malformedFeed:
+    case UpdateCheckFailure::none:
+        qCWarning(updateLog).noquote().nospace() << "The update feed could not be read" << detail << '.';
+        return;
+    }
+}
+
+} // namespace
 
 UpdateController::Options UpdateController::configuredOptions()
 {
@@ -27,7 +65,8 @@ UpdateController::UpdateController(Options options, std::unique_ptr<WorkspaceOpe
     if (qobject_cast<QApplication *>(QCoreApplication::instance())) {
         connect(this, &UpdateController::resultOffered, this,
                 [this](const UpdateCheckResult &result) {
-                    showUpdateAlert(result, this, [this](const QUrl &page) { this->opener->open(page); });
+                    showUpdateAlert(result, this->options.alertLanguageTag, this,
+                                    [this](const QUrl &page) { this->opener->open(page); });
                 });
     }
 }
@@ -53,6 +92,7 @@ void UpdateController::runCheck(bool userInitiated)
 
 void UpdateController::handle(const UpdateCheckResult &result)
 {
+    report(result);
     const bool userInitiated = std::exchange(userWaiting, false);
     emit checkFinished(result, userInitiated);
     if (userInitiated || result.outcome == UpdateCheckOutcome::updateAvailable)

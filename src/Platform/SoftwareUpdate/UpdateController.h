@@ -23,6 +23,8 @@ public:
         QString runningVersion;
         std::chrono::milliseconds timeout = std::chrono::seconds(10);
         std::chrono::milliseconds checkInterval = std::chrono::hours(24);
+        // The language of the answers shown: "en" or "zh-Hans".
+        QString alertLanguageTag = QStringLiteral("en");
     };
 
     // The built-in feed unless the configuration file names another, the built version.

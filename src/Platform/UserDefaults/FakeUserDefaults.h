@@ -16,11 +16,16 @@ public:
         return value.toByteArray();
     }
 
+    bool contains(const QString &key) const override { return values.contains(key); }
+
     void setData(const QString &key, const QByteArray &data) override
     {
         values.insert(key, data);
         ++writeCount;
     }
+
+    void synchronize() override {}
+    QString location() const override { return QStringLiteral("/fake/home/.config/Thrumwicks/Thrumwicks.conf"); }
 
     QHash<QString, QVariant> values;
     int writeCount = 0;

@@ -1,6 +1,5 @@
 #include "Platform/WorkspaceOpener/LinuxWorkspaceOpener.h"
 
-#include "Core/Localization/AppLanguage.h"
 #include "Platform/ResourceLookup/ResourceLookup.h"
 #include "Platform/WorkspaceOpener/SystemProcessStarter.h"
 #include "Platform/WorkspaceOpener/SystemSettingsTargets.h"
@@ -17,13 +16,15 @@ const QStringList settingsApplications = {
 };
 }
 
-LinuxWorkspaceOpener::LinuxWorkspaceOpener()
-    : LinuxWorkspaceOpener(std::make_unique<SystemProcessStarter>(), ResourceLookup::application().root() + QStringLiteral("/help"))
+LinuxWorkspaceOpener::LinuxWorkspaceOpener(QString helpLanguageTag)
+    : LinuxWorkspaceOpener(std::make_unique<SystemProcessStarter>(), ResourceLookup::application().root() + QStringLiteral("/help"),
+                           std::move(helpLanguageTag))
 {
 }
 
-LinuxWorkspaceOpener::LinuxWorkspaceOpener(std::unique_ptr<ProcessStarter> starter, QString helpDirectory)
-    : starter(std::move(starter)), helpDirectory(std::move(helpDirectory))
+LinuxWorkspaceOpener::LinuxWorkspaceOpener(std::unique_ptr<ProcessStarter> starter, QString helpDirectory,
+                                           QString helpLanguageTag)
+    : starter(std::move(starter)), helpDirectory(std::move(helpDirectory)), helpLanguageTag(std::move(helpLanguageTag))
 {
 }
 
@@ -46,7 +47,7 @@ bool LinuxWorkspaceOpener::openApplication(const QString &path)
 
 QString LinuxWorkspaceOpener::helpPagePath() const
 {
-    return QDir(helpDirectory).filePath(QStringLiteral("keyboard-access.%1.html").arg(rawValue(systemDefaultAppLanguage())));
+    return QDir(helpDirectory).filePath(QStringLiteral("keyboard-access.%1.html").arg(helpLanguageTag));
 }
 
 bool LinuxWorkspaceOpener::openHelpPage()

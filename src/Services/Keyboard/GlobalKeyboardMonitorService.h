@@ -3,15 +3,18 @@
 #include "Platform/KeyEvents/KeyEventTap.h"
 #include "Platform/KeyEvents/KeyEventTapSource.h"
 #include "Platform/LocalKeyMonitor/LocalKeyMonitor.h"
+#include "Platform/SessionLock/SessionLock.h"
 #include "Services/Keyboard/KeyboardMonitoringServicing.h"
 
 #include <functional>
 #include <memory>
 
 // Hands the key code of every key-down on the system to one handler, through
-// KeyTapBridge. While listening it also swallows the key presses in the
-// application's own windows that no text input takes. A start that cannot listen
-// leaves it idle and reports nothing.
+// KeyTapBridge. While listening it also keeps a local key monitor on the
+// application's own windows, which lets their keys through. A start that cannot
+// listen leaves it idle and reports nothing. While the session is locked the tap
+// is held disabled: it reads the keys typed into the screen locker and drops them
+// at once, so none sounds and nothing of them is kept.
 class GlobalKeyboardMonitorService final : public KeyboardMonitoringServicing {
 public:
     // Makes a tap calling the callback; none when it cannot listen.
@@ -19,9 +22,13 @@ public:
     // Installs the local key monitor; none when there is nowhere to install it.
     using MonitorCreator = std::function<std::unique_ptr<LocalKeyMonitor>()>;
 
-    // The session's own tap and the local monitor on the running application.
+    // The session's own tap, the local monitor on the running application and the
+    // desktop's session lock.
     GlobalKeyboardMonitorService();
-    GlobalKeyboardMonitorService(TapCreator createTap, MonitorCreator addMonitor);
+    // Without a session lock, the session counts as never locked. The lock is
+    // borrowed and must outlive the service.
+    GlobalKeyboardMonitorService(TapCreator createTap, MonitorCreator addMonitor,
+                                 SessionLock *sessionLock = nullptr);
     ~GlobalKeyboardMonitorService() override;
     GlobalKeyboardMonitorService(const GlobalKeyboardMonitorService &) = delete;
     GlobalKeyboardMonitorService &operator=(const GlobalKeyboardMonitorService &) = delete;
@@ -32,8 +39,14 @@ public:
     void stopListening() override;
 
 private:
+    GlobalKeyboardMonitorService(TapCreator createTap, MonitorCreator addMonitor,
+                                 std::unique_ptr<SessionLock> sessionLock);
+
     TapCreator createTap;
     MonitorCreator addMonitor;
+    std::unique_ptr<SessionLock> ownSessionLock;
+    SessionLock *sessionLock;
+    QMetaObject::Connection lockConnection;
 
     std::unique_ptr<KeyEventTap> eventTap;
     std::unique_ptr<KeyEventTapSource> tapSource;

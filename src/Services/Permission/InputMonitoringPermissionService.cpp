@@ -1,6 +1,9 @@
 #include "Services/Permission/InputMonitoringPermissionService.h"
 
+#include "Core/Localization/AppLanguage.h"
+#include "Platform/KeyEvents/KeysLog.h"
 #include "Platform/ListenEventAccess/LinuxListenEventAccess.h"
+#include "Platform/ResourceLookup/ResourceLookup.h"
 #include "Platform/WorkspaceOpener/LinuxWorkspaceOpener.h"
 #include "Platform/WorkspaceOpener/SystemSettingsTargets.h"
 
@@ -8,7 +11,8 @@
 #include <QUrl>
 
 InputMonitoringPermissionService::InputMonitoringPermissionService()
-    : InputMonitoringPermissionService(std::make_unique<LinuxListenEventAccess>(), std::make_unique<LinuxWorkspaceOpener>())
+    : InputMonitoringPermissionService(std::make_unique<LinuxListenEventAccess>(),
+                                       std::make_unique<LinuxWorkspaceOpener>(rawValue(systemDefaultAppLanguage())))
 {
 }
 
@@ -22,7 +26,19 @@ InputMonitoringPermissionService::~InputMonitoringPermissionService() = default;
 
 InputMonitoringPermissionStatus InputMonitoringPermissionService::currentStatus()
 {
-    return access->checkAccess() ? InputMonitoringPermissionStatus::granted : InputMonitoringPermissionStatus::denied;
+    const bool granted = access->checkAccess();
+    // Said when it becomes so, not at every refresh.
+    if (granted != lastAnswer) {
+        if (!granted) {
+            qCWarning(keysLog).noquote().nospace()
+                << "Thrumwicks cannot hear key presses in this session, so no key sounds play. The pages in "
+                << ResourceLookup::application().root() << "/help explain how to allow it.";
+        } else if (lastAnswer) {
+            qCInfo(keysLog) << "Key presses can be heard again.";
+        }
+        lastAnswer = granted;
+    }
+    return granted ? InputMonitoringPermissionStatus::granted : InputMonitoringPermissionStatus::denied;
 }
 
 void InputMonitoringPermissionService::requestAccess()

@@ -3,6 +3,7 @@
 #include "Services/Permission/InputMonitoringPermissionServicing.h"
 
 #include <memory>
+#include <optional>
 
 class ListenEventAccess;
 class WorkspaceOpener;
@@ -11,11 +12,13 @@ class WorkspaceOpener;
 // to where the access is granted.
 class InputMonitoringPermissionService final : public InputMonitoringPermissionServicing {
 public:
-    // The session's real access layer and the desktop's opener.
+    // The session's real access layer and the desktop's opener, with the help page
+    // in the system's language.
     InputMonitoringPermissionService();
     InputMonitoringPermissionService(std::unique_ptr<ListenEventAccess> access, std::unique_ptr<WorkspaceOpener> opener);
     ~InputMonitoringPermissionService() override;
 
+    // A change to denied is said on stderr (thrumwicks.keys).
     InputMonitoringPermissionStatus currentStatus() override;
     // The answer shows only in a later currentStatus(); privileges are never raised.
     void requestAccess() override;
@@ -25,4 +28,5 @@ public:
 private:
     std::unique_ptr<ListenEventAccess> access;
     std::unique_ptr<WorkspaceOpener> opener;
+    std::optional<bool> lastAnswer;
 };

@@ -22,7 +22,7 @@ private slots:
         // Read once before and once after the registration.
         QCOMPARE(rig.launchAtLogin.stateReads, 2);
         QCOMPARE(viewModel.launchAtLoginState(), LaunchAtLoginState::enabled);
-        QCOMPARE(rig.appearance.applied, QList<AppAppearance>{AppAppearance::system});
+        QCOMPARE(rig.appearance.applied, QList<AppearanceMode>{AppearanceMode::followDesktop});
         QCOMPARE(viewModel.soundOptions(), AppSoundLibrary::allOptions());
         QCOMPARE(viewModel.specialSoundOptions(), AppSoundLibrary::specialOptions());
         QCOMPARE(rig.scheduler.pendingPosts(), 0);
@@ -44,7 +44,7 @@ private slots:
         Rig rig;
         rig.persistence.stored.preferredAppearance = AppAppearance::dark;
         rig.start();
-        QCOMPARE(rig.appearance.applied, QList<AppAppearance>{AppAppearance::dark});
+        QCOMPARE(rig.appearance.applied, QList<AppearanceMode>{AppearanceMode::dark});
         QCOMPARE(rig.appearance.colorScheme(), ColorScheme::dark);
     }
 
@@ -161,7 +161,7 @@ private slots:
 
         viewModel.setSettings(changed);
 
-        QCOMPARE(rig.appearance.applied, QList<AppAppearance>({AppAppearance::system, AppAppearance::light}));
+        QCOMPARE(rig.appearance.applied, QList<AppearanceMode>({AppearanceMode::followDesktop, AppearanceMode::light}));
         QCOMPARE(rig.appearance.colorScheme(), ColorScheme::light);
         QCOMPARE(rig.scheduler.pendingPosts(), 0);
     }
@@ -188,7 +188,7 @@ private slots:
 
         QCOMPARE(viewModel.settings(), answer);
         QCOMPARE(rig.persistence.saved.last(), answer);
-        QCOMPARE(rig.appearance.applied.last(), AppAppearance::light);
+        QCOMPARE(rig.appearance.applied.last(), AppearanceMode::light);
     }
 
     void soundSwitchStopsAndStartsTheTap()

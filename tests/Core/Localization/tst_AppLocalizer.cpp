@@ -58,15 +58,15 @@ private slots:
         QTest::newRow("last key zh") << L10nKey::quitApp << zh << u"退出"_s;
         QTest::newRow("guide en") << L10nKey::inputMonitoringPermissionGuide << en
                                   << "How to authorize:\n"
-                                     "1. Open System Settings → Privacy & Security → Input Monitoring\n"
-                                     "2. If Thrumwicks is missing from the list, click + and add Thrumwicks\n"
-                                     "3. Enable Thrumwicks in the app list\n"
+                                     "1. Click Go Authorize to open the keyboard access help page\n"
+                                     "2. Follow its steps for your session: X11 needs none, Wayland needs access granted once\n"
+                                     "3. Log out and back in if it asks you to; your desktop's settings have no switch for this\n"
                                      "4. Return to Thrumwicks and click Refresh";
         QTest::newRow("guide zh") << L10nKey::inputMonitoringPermissionGuide << zh
                                   << u"授权步骤：\n"
-                                     u"1. 打开 系统设置 → 隐私与安全性 → 输入监控\n"
-                                     u"2. 如果列表中没有 Thrumwicks，点击“+”添加应用\n"
-                                     u"3. 在应用列表中勾选 Thrumwicks\n"
+                                     u"1. 点击“去授权”，打开键盘访问帮助页面\n"
+                                     u"2. 按页面中适合你的会话的步骤操作：X11 无需操作，Wayland 需授权一次\n"
+                                     u"3. 如页面要求，注销后重新登录；桌面的系统设置中没有这一开关\n"
                                      u"4. 回到 Thrumwicks 点击“刷新”"_s;
         // Out of the declared range: no table holds it, and neither falls back.
         QTest::newRow("missing key en") << static_cast<L10nKey>(allL10nKeys.size()) << en << QString();

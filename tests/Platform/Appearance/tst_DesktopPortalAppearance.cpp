@@ -1,5 +1,6 @@
 #include "Platform/Appearance/DesktopPortalAppearance.h"
 #include "Platform/Appearance/FakeApplicationAppearance.h"
+#include "../../PrivateBus.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -7,9 +8,7 @@
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusVariant>
-#include <QProcess>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -19,18 +18,6 @@ const QString portalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString appearanceNamespace = QStringLiteral("org.freedesktop.appearance");
 const QString colorSchemeKey = QStringLiteral("color-scheme");
 const QString settingsInterface = QStringLiteral("org.freedesktop.portal.Settings");
-
-// A bus of the test's own, with no service to activate.
-const char busConfig[] = "<busconfig>"
-                         "<type>session</type>"
-                         "<listen>unix:dir=%1</listen>"
-                         "<auth>EXTERNAL</auth>"
-                         "<policy context='default'>"
-                         "<allow send_destination='*' eavesdrop='true'/>"
-                         "<allow eavesdrop='true'/>"
-                         "<allow own='*'/>"
-                         "</policy>"
-                         "</busconfig>";
 
 } // namespace
 
@@ -85,8 +72,7 @@ class DesktopPortalAppearanceTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir busDirectory;
-    QProcess busDaemon;
+    PrivateBus bus;
     QString address;
     FakePortal portal;
 
@@ -115,20 +101,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(busDirectory.isValid());
-        const QString configPath = busDirectory.filePath(QStringLiteral("bus.conf"));
-        QFile config(configPath);
-        QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write(QString::fromLatin1(busConfig).arg(busDirectory.path()).toUtf8());
-        config.close();
-
-        busDaemon.start(QStringLiteral("dbus-daemon"),
-                        {QStringLiteral("--config-file=") + configPath, QStringLiteral("--nofork"),
-                         QStringLiteral("--print-address")});
-        QVERIFY2(busDaemon.waitForStarted(), "dbus-daemon (package dbus) is needed");
-        while (!busDaemon.canReadLine())
-            QVERIFY(busDaemon.waitForReadyRead(5000));
-        address = QString::fromUtf8(busDaemon.readLine()).trimmed();
+        address = bus.start();
+        QVERIFY2(!address.isEmpty(), "dbus-daemon (package dbus) is needed");
 
         QDBusConnection portalBus = QDBusConnection::connectToBus(address, QStringLiteral("portal"));
         QVERIFY(portalBus.isConnected());
@@ -142,8 +116,7 @@ private slots:
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("client"));
         QDBusConnection::disconnectFromBus(QStringLiteral("portal"));
-        busDaemon.terminate();
-        busDaemon.waitForFinished();
+        bus.stop();
     }
 
     void init()
@@ -158,9 +131,9 @@ private slots:
         DesktopPortalAppearance appearance(
             QDBusConnection::connectToBus(QStringLiteral("unix:path=/nonexistent/bus"), QStringLiteral("none")));
         QCOMPARE(appearance.colorScheme(), ColorScheme::light);
-        appearance.apply(AppAppearance::dark);
+        appearance.apply(AppearanceMode::dark);
         QCOMPARE(appearance.colorScheme(), ColorScheme::dark);
-        appearance.apply(AppAppearance::system);
+        appearance.apply(AppearanceMode::followDesktop);
         QCOMPARE(appearance.colorScheme(), ColorScheme::light);
     }
 
@@ -228,13 +201,13 @@ private slots:
         DesktopPortalAppearance appearance(client());
         QTRY_COMPARE(appearance.colorScheme(), ColorScheme::dark);
 
-        appearance.apply(AppAppearance::light);
+        appearance.apply(AppearanceMode::light);
         QCOMPARE(appearance.colorScheme(), ColorScheme::light);
-        appearance.apply(AppAppearance::dark);
+        appearance.apply(AppearanceMode::dark);
         portal.change(colorSchemeKey, 0);
         roundTrip();
         QCOMPARE(appearance.colorScheme(), ColorScheme::dark);
-        appearance.apply(AppAppearance::system);
+        appearance.apply(AppearanceMode::followDesktop);
         QCOMPARE(appearance.colorScheme(), ColorScheme::light);
     }
 
@@ -242,12 +215,12 @@ private slots:
     {
         FakeApplicationAppearance appearance;
         QSignalSpy changes(&appearance, &ApplicationAppearance::colorSchemeChanged);
-        appearance.apply(AppAppearance::light);
+        appearance.apply(AppearanceMode::light);
         appearance.setDesktopColorScheme(ColorScheme::dark);
         QCOMPARE(changes.size(), 0);
-        appearance.apply(AppAppearance::system);
+        appearance.apply(AppearanceMode::followDesktop);
         QCOMPARE(changes.size(), 1);
-        appearance.apply(AppAppearance::dark);
+        appearance.apply(AppearanceMode::dark);
         QCOMPARE(changes.size(), 1);
     }
 };

@@ -63,6 +63,9 @@ public:
         QFile file(QString::fromUtf8(node(name)));
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
+    // A node that no open() gets through, as one without read access to the
+    // user; a link to nothing, since the tests may run as root.
+    void addClosedDevice(const char *name) { QCOMPARE(symlink("missing", node(name).constData()), 0); }
 
     // Succeeds once the tap holds the keyboard open: a pipe has no writer before.
     // Asked again (as QTRY_ macros do), it keeps the writer it has.
@@ -114,29 +117,63 @@ private slots:
 
     void init() { received.clear(); }
 
-    void refusesWithoutAKeyboard_data()
+    // Access to input devices comes with a group or an ACL. A device that does not
+    // open may be the keyboard; when every device opens, a keyboard that comes
+    // later (one that pairs after the start) will open too.
+    void tellsWhetherKeyboardsCanBeRead_data()
     {
-        QTest::addColumn<bool>("withOtherDevice");
+        QTest::addColumn<QStringList>("devices");
         QTest::addColumn<bool>("directoryExists");
-        QTest::newRow("empty directory") << false << true;
-        QTest::newRow("only other devices") << true << true;
-        QTest::newRow("no directory") << false << false;
+        QTest::addColumn<bool>("canRead");
+        const QString keyboard = QStringLiteral("keyboard");
+        const QString other = QStringLiteral("other");
+        const QString closed = QStringLiteral("closed");
+
+        QTest::newRow("no directory") << QStringList() << false << false;
+        QTest::newRow("no devices") << QStringList() << true << false;
+        QTest::newRow("a keyboard") << QStringList{other, keyboard} << true << true;
+        QTest::newRow("a keyboard and a closed device") << QStringList{closed, keyboard} << true << true;
+        QTest::newRow("no keyboard yet, every device opens") << QStringList{other, other} << true << true;
+        QTest::newRow("no keyboard, a closed device") << QStringList{other, closed} << true << false;
+        QTest::newRow("only closed devices") << QStringList{closed} << true << false;
     }
 
-    void refusesWithoutAKeyboard()
+    void tellsWhetherKeyboardsCanBeRead()
     {
-        QFETCH(bool, withOtherDevice);
+        QFETCH(QStringList, devices);
         QFETCH(bool, directoryExists);
-        InputDirectory devices;
-        if (withOtherDevice)
-            devices.addOtherDevice("event0");
-        const QString path = directoryExists ? devices.path() : devices.path() + QStringLiteral("/missing");
+        QFETCH(bool, canRead);
+        InputDirectory directory;
+        for (qsizetype i = 0; i < devices.size(); ++i) {
+            const QByteArray name = "event" + QByteArray::number(i);
+            if (devices[i] == u"keyboard")
+                directory.addKeyboard(name.constData());
+            else if (devices[i] == u"other")
+                directory.addOtherDevice(name.constData());
+            else
+                directory.addClosedDevice(name.constData());
+        }
+        const QString path = directoryExists ? directory.path() : directory.path() + QStringLiteral("/missing");
+        QCOMPARE(EvdevKeyEventTap::canReadKeyboards(path, isPipe), canRead);
+    }
 
-        QVERIFY(!EvdevKeyEventTap::hasReadableKeyboard(path, isPipe));
-        QVERIFY(!EvdevKeyEventTap::create(collect, path, isPipe));
+    void watchesFromTheStartWithoutAKeyboard()
+    {
+        InputDirectory devices;
+        QVERIFY(!EvdevKeyEventTap::create(collect, devices.path() + QStringLiteral("/missing"), isPipe));
+
+        devices.addOtherDevice("event0");
+        const auto tap = EvdevKeyEventTap::create(collect, devices.path(), isPipe);
+        QVERIFY(tap);
+        QVERIFY(tap->canListen());
+        tap->setEnabled(true);
+        KeyEventTapSource source(*tap);
+        source.addToMainLoop();
 
         devices.addKeyboard("event1");
-        QCOMPARE(EvdevKeyEventTap::hasReadableKeyboard(path, isPipe), directoryExists);
+        QTRY_VERIFY(devices.connect("event1"));
+        QVERIFY(devices.send("event1", {keyDown(KEY_SPACE)}));
+        QTRY_COMPARE(received, QList<qint64>{49});
     }
 
     void deliversKeyDownsAndRepeatsOnly()

@@ -1,5 +1,7 @@
+#include "Platform/LoginItem/DesktopEntry.h"
 #include "Platform/LoginItem/XdgAutostartLoginItem.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,6 +54,25 @@ private slots:
         XdgAutostartLoginItem item(entryPath(), program);
         QVERIFY(item.registerItem());
         QVERIFY2(readAll(entryPath()).split('\n').contains(execLine), readAll(entryPath()).constData());
+        // Read back, the entry names the same program.
+        QCOMPARE(DesktopEntry::execProgram(QString::fromUtf8(execLine.mid(5))), std::optional(program));
+    }
+
+    void execProgramOfHandWrittenEntries_data()
+    {
+        QTest::addColumn<QString>("exec");
+        QTest::addColumn<QString>("program");
+        QTest::newRow("bare name with arguments") << QStringLiteral("thrumwicks --quiet %u") << QStringLiteral("thrumwicks");
+        QTest::newRow("quoted with arguments") << QStringLiteral("\"/opt/a b/thrumwicks\" --x") << QStringLiteral("/opt/a b/thrumwicks");
+        QTest::newRow("unterminated quote") << QStringLiteral("\"/opt/thrumwicks") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void execProgramOfHandWrittenEntries()
+    {
+        QFETCH(QString, exec);
+        QFETCH(QString, program);
+        QCOMPARE(DesktopEntry::execProgram(exec), program.isNull() ? std::nullopt : std::optional(program));
     }
 
     void controlCharactersAreRefusedWithNothingWritten_data()
@@ -67,15 +88,34 @@ private slots:
     void controlCharactersAreRefusedWithNothingWritten()
     {
         QFETCH(QString, program);
+        const char *refusal = "Launch at login could not be set up: an autostart entry cannot name the program's path.";
 
         XdgAutostartLoginItem refused(entryPath(), program);
+        QTest::ignoreMessage(QtWarningMsg, refusal);
         QVERIFY(!refused.registerItem());
         QVERIFY(!QFile::exists(entryPath()));
 
         XdgAutostartLoginItem(entryPath(), QStringLiteral("/usr/bin/thrumwicks")).registerItem();
         const QByteArray before = readAll(entryPath());
+        QTest::ignoreMessage(QtWarningMsg, refusal);
         QVERIFY(!refused.registerItem());
         QCOMPARE(readAll(entryPath()), before);
+    }
+
+    void entryThatCannotBeChangedIsReported()
+    {
+        // A file where the autostart directory should be, and a directory where the entry should be.
+        const QString blocked = temporary.filePath(QStringLiteral("blocked"));
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QString unwritable = blocked + QStringLiteral("/autostart/thrumwicks.desktop");
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Launch at login could not be set up: %1 could not be written.").arg(unwritable)));
+        QVERIFY(!XdgAutostartLoginItem(unwritable, QStringLiteral("/usr/bin/thrumwicks")).registerItem());
+
+        const QString undeletable = temporary.filePath(QStringLiteral("directory.desktop"));
+        QVERIFY(QDir().mkpath(undeletable + QStringLiteral("/inside")));
+        QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("Launch at login could not be switched off: %1 could not be removed.").arg(undeletable)));
+        QVERIFY(!XdgAutostartLoginItem(undeletable, QStringLiteral("/usr/bin/thrumwicks")).unregisterItem());
     }
 
     void defaultEntryFollowsXdgConfigHome()

@@ -1,3 +1,5 @@
+#include "../../ProbeOutput.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -5,16 +7,6 @@
 
 class SessionQuitTest : public QObject {
     Q_OBJECT
-
-private:
-    static bool readLine(QProcess &process, const QByteArray &expected)
-    {
-        while (!process.canReadLine()) {
-            if (!process.waitForReadyRead(5000))
-                return false;
-        }
-        return process.readLine().trimmed() == expected;
-    }
 
 private slots:
     void sessionQuitEndsTheProcess_data()
@@ -33,11 +25,11 @@ private slots:
         QProcess probe;
         probe.start(QStringLiteral(SESSION_QUIT_PROBE), {});
         QVERIFY(probe.waitForStarted());
-        QVERIFY(readLine(probe, "ready"));
+        QVERIFY(nextLineIs(probe, "ready"));
 
         // The application's own quit is refused here, which the session's is not.
         probe.write("terminate\n");
-        QVERIFY(readLine(probe, "still running"));
+        QVERIFY(nextLineIs(probe, "still running"));
 
         if (signalNumber)
             ::kill(probe.processId(), signalNumber);

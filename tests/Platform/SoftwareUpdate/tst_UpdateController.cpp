@@ -3,6 +3,8 @@
 
 #include "CannedHttpServer.h"
 
+#include <QLoggingCategory>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -43,12 +45,23 @@ class UpdateControllerTest : public QObject {
         QTest::addColumn<bool>("withFeed");
         QTest::addColumn<QByteArray>("response");
         QTest::addColumn<bool>("offeredAutomatically");
+        // What is said on stderr by default: only a feed that is wrong.
+        QTest::addColumn<QByteArray>("warning");
 
-        QTest::newRow("newer") << true << CannedHttpServer::feed("0.2.0") << true;
-        QTest::newRow("same") << true << CannedHttpServer::feed("0.1.0") << false;
-        QTest::newRow("not found") << true << CannedHttpServer::response("404 Not Found", "") << false;
-        QTest::newRow("malformed") << true << CannedHttpServer::response("200 OK", "<html>") << false;
-        QTest::newRow("no feed") << false << QByteArray() << false;
+        QTest::newRow("newer") << true << CannedHttpServer::feed("0.2.0") << true << QByteArray();
+        QTest::newRow("same") << true << CannedHttpServer::feed("0.1.0") << false << QByteArray();
+        QTest::newRow("not found") << true << CannedHttpServer::response("404 Not Found", "") << false << QByteArray();
+        QTest::newRow("malformed") << true << CannedHttpServer::response("200 OK", "<html>") << false
+                                   << QByteArray("The update feed could not be read (not a JSON object).");
+        QTest::newRow("no feed") << false << QByteArray() << false << QByteArray();
+    }
+
+    void expectWarning(const QByteArray &warning)
+    {
+        if (warning.isEmpty())
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+        else
+            QTest::ignoreMessage(QtWarningMsg, warning.constData());
     }
 
 private slots:
@@ -68,9 +81,11 @@ private slots:
         QFETCH(bool, withFeed);
         QFETCH(QByteArray, response);
         QFETCH(bool, offeredAutomatically);
+        QFETCH(QByteArray, warning);
 
         server->responses = {response};
         auto controller = makeController(withFeed);
+        expectWarning(warning);
         controller->startUpdater();
         QCOMPARE(server->requestCount, 0);
         QTRY_COMPARE(answers.size(), 1);
@@ -85,9 +100,11 @@ private slots:
     {
         QFETCH(bool, withFeed);
         QFETCH(QByteArray, response);
+        QFETCH(QByteArray, warning);
 
         server->responses = {response};
         auto controller = makeController(withFeed);
+        expectWarning(warning);
         controller->checkForUpdates();
         QTRY_COMPARE(answers.size(), 1);
         QVERIFY(answers[0].userInitiated);
@@ -108,6 +125,23 @@ private slots:
         QTest::qWait(400);
         QCOMPARE(server->requestCount, 1);
         QCOMPARE(answers.size(), 1);
+    }
+
+    // More is said when asked for, as a user would with QT_LOGGING_RULES.
+    void ordinaryOutcomesAreSaidOnRequest()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("thrumwicks.update.info=true"));
+        server->responses = {CannedHttpServer::feed("0.2.0")};
+        auto withFeed = makeController(true);
+        QTest::ignoreMessage(QtInfoMsg, "Thrumwicks 0.2.0 is available; this is 0.1.0.");
+        withFeed->checkForUpdates();
+        QTRY_COMPARE(answers.size(), 1);
+
+        auto withoutFeed = makeController(false);
+        QTest::ignoreMessage(QtInfoMsg, "No update feed is configured, so no newer version is looked for.");
+        withoutFeed->checkForUpdates();
+        QTRY_COMPARE(answers.size(), 2);
+        QLoggingCategory::setFilterRules(QString());
     }
 
     void checksRepeatOnSchedule()

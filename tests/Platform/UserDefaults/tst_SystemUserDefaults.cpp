@@ -2,10 +2,58 @@
 
 #include "../../TestSession.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTest>
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+namespace {
+
+// Counts the times a file is put in place by a rename, as an atomic write does.
+class ReplacementCounter {
+public:
+    explicit ReplacementCounter(const QString &path) : name(QFileInfo(path).fileName().toLocal8Bit())
+    {
+        descriptor = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        inotify_add_watch(descriptor, QFileInfo(path).absolutePath().toLocal8Bit().constData(), IN_MOVED_TO);
+    }
+    ~ReplacementCounter() { ::close(descriptor); }
+
+    int count()
+    {
+        alignas(inotify_event) char buffer[4096];
+        ssize_t size;
+        while ((size = ::read(descriptor, buffer, sizeof buffer)) > 0) {
+            for (char *at = buffer; at < buffer + size;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(at);
+                if (event->len && name == event->name)
+                    ++replacements;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        return replacements;
+    }
+
+private:
+    QByteArray name;
+    int descriptor = -1;
+    int replacements = 0;
+};
+
+QByteArray fileContent(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
 
 class SystemUserDefaultsTest : public QObject {
     Q_OBJECT
@@ -47,6 +95,8 @@ private slots:
         QCOMPARE(second.data(QStringLiteral("empty")), QByteArray());
 
         second.setData(QStringLiteral("bytes"), QByteArray("replaced"));
+        QCOMPARE(second.data(QStringLiteral("bytes")), QByteArray("replaced"));
+        second.synchronize();
         QCOMPARE(SystemUserDefaults().data(QStringLiteral("bytes")), QByteArray("replaced"));
     }
 
@@ -62,10 +112,69 @@ private slots:
         QCOMPARE(defaults.data(QStringLiteral("number")), std::nullopt);
     }
 
+    // The settings file's lock, held here, stands for a disk that does not answer: the
+    // store still answers at once and writes once the disk is back.
+    void assignmentsNeverWaitForTheDisk()
+    {
+        SystemUserDefaults defaults;
+        defaults.setData(QStringLiteral("volume"), QByteArray("before"));
+        defaults.synchronize();
+        QLockFile diskBusy(settingsFile() + QStringLiteral(".lock"));
+        QVERIFY(diskBusy.tryLock());
+
+        defaults.setData(QStringLiteral("volume"), QByteArray("after"));
+        QCOMPARE(defaults.data(QStringLiteral("volume")), QByteArray("after"));
+        QVERIFY(!fileContent(settingsFile()).contains("after"));
+
+        diskBusy.unlock();
+        defaults.synchronize();
+        QVERIFY(fileContent(settingsFile()).contains("after"));
+    }
+
+    // A write under way is followed by one more, with the newest entry; never by a queue.
+    void assignmentsInARowCoalesce()
+    {
+        SystemUserDefaults defaults;
+        ReplacementCounter replacements(settingsFile());
+        QLockFile diskBusy(settingsFile() + QStringLiteral(".lock"));
+        QVERIFY(diskBusy.tryLock());
+        for (int step = 1; step <= 200; ++step)
+            defaults.setData(QStringLiteral("volume"), QByteArray::number(step));
+        diskBusy.unlock();
+        defaults.synchronize();
+
+        QCOMPARE(SystemUserDefaults().data(QStringLiteral("volume")), QByteArray("200"));
+        const int writes = replacements.count();
+        QVERIFY2(writes >= 1 && writes <= 2, qPrintable(QString::number(writes)));
+    }
+
+    // A file that cannot be read counts as an unreadable entry, so that the settings say
+    // so; writes to it fail, which is said once until one succeeds again.
+    void unreadableFileIsReportedNotReplaced()
+    {
+        QFile::remove(settingsFile());
+        QVERIFY(QDir().mkdir(settingsFile()));
+        {
+            SystemUserDefaults defaults;
+            QVERIFY(defaults.contains(QStringLiteral("thrumwicks.app.settings.v1")));
+            QCOMPARE(defaults.data(QStringLiteral("thrumwicks.app.settings.v1")), std::nullopt);
+
+            QTest::ignoreMessage(QtWarningMsg, qPrintable(QStringLiteral("The settings could not be saved to %1.").arg(settingsFile())));
+            defaults.setData(QStringLiteral("volume"), QByteArray("1"));
+            defaults.synchronize();
+            QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+            defaults.setData(QStringLiteral("volume"), QByteArray("2"));
+            defaults.synchronize();
+        }
+        QVERIFY(QFileInfo(settingsFile()).isDir());
+        QVERIFY(QDir().rmdir(settingsFile()));
+    }
+
     void standardIsOneStore()
     {
         QCOMPARE(&UserDefaults::standard(), &UserDefaults::standard());
         UserDefaults::standard().setData(QStringLiteral("through.standard"), QByteArray("x"));
+        UserDefaults::standard().synchronize();
         QCOMPARE(SystemUserDefaults().data(QStringLiteral("through.standard")), QByteArray("x"));
     }
 };

@@ -1,4 +1,3 @@
-#include "Platform/PreferredLanguages/FakePreferredLanguages.h"
 #include "Platform/WorkspaceOpener/FakeProcessStarter.h"
 #include "Platform/WorkspaceOpener/LinuxWorkspaceOpener.h"
 
@@ -29,12 +28,13 @@ class LinuxWorkspaceOpenerTest : public QObject {
     QString helpDirectory;
     FakeProcessStarter *starter = nullptr;
 
-    std::unique_ptr<LinuxWorkspaceOpener> makeOpener(const QStringList &installed)
+    std::unique_ptr<LinuxWorkspaceOpener> makeOpener(const QStringList &installed,
+                                                     const QString &languageTag = QStringLiteral("en"))
     {
         auto owned = std::make_unique<FakeProcessStarter>();
         owned->installed = QSet<QString>(installed.begin(), installed.end());
         starter = owned.get();
-        return std::make_unique<LinuxWorkspaceOpener>(std::move(owned), helpDirectory);
+        return std::make_unique<LinuxWorkspaceOpener>(std::move(owned), helpDirectory, languageTag);
     }
 
 private slots:
@@ -46,24 +46,21 @@ private slots:
         writeFile(helpDirectory + QStringLiteral("/keyboard-access.zh-Hans.html"));
     }
 
-    void inputMonitoringLinkOpensTheHelpPageInTheSystemLanguage_data()
+    void inputMonitoringLinkOpensTheHelpPageInTheLanguageGiven_data()
     {
-        QTest::addColumn<QStringList>("languages");
+        QTest::addColumn<QString>("languageTag");
         QTest::addColumn<QString>("page");
 
-        QTest::newRow("english") << QStringList{QStringLiteral("en-GB")} << QStringLiteral("keyboard-access.en.html");
-        QTest::newRow("chinese") << QStringList{QStringLiteral("zh-CN"), QStringLiteral("en")}
-                                 << QStringLiteral("keyboard-access.zh-Hans.html");
-        QTest::newRow("other") << QStringList{QStringLiteral("de-DE")} << QStringLiteral("keyboard-access.en.html");
+        QTest::newRow("english") << QStringLiteral("en") << QStringLiteral("keyboard-access.en.html");
+        QTest::newRow("chinese") << QStringLiteral("zh-Hans") << QStringLiteral("keyboard-access.zh-Hans.html");
     }
 
-    void inputMonitoringLinkOpensTheHelpPageInTheSystemLanguage()
+    void inputMonitoringLinkOpensTheHelpPageInTheLanguageGiven()
     {
-        QFETCH(QStringList, languages);
+        QFETCH(QString, languageTag);
         QFETCH(QString, page);
 
-        FakePreferredLanguages preferred(languages);
-        auto opener = makeOpener({QStringLiteral("xdg-open"), QStringLiteral("gnome-control-center")});
+        auto opener = makeOpener({QStringLiteral("xdg-open"), QStringLiteral("gnome-control-center")}, languageTag);
         QVERIFY(opener->open(QUrl(inputMonitoringLink)));
         QCOMPARE(starter->starts.size(), 1);
         QCOMPARE(starter->starts[0].program, QStringLiteral("/usr/bin/xdg-open"));
@@ -90,11 +87,11 @@ private slots:
         QFETCH(bool, startSucceeds);
         QFETCH(QString, directory);
 
-        FakePreferredLanguages preferred({QStringLiteral("en")});
         auto owned = std::make_unique<FakeProcessStarter>();
         owned->installed = QSet<QString>(installed.begin(), installed.end());
         owned->startSucceeds = startSucceeds;
-        LinuxWorkspaceOpener opener(std::move(owned), directory.isEmpty() ? helpDirectory : directory);
+        LinuxWorkspaceOpener opener(std::move(owned), directory.isEmpty() ? helpDirectory : directory,
+                                    QStringLiteral("en"));
         QVERIFY(!opener.open(QUrl(inputMonitoringLink)));
     }
 

@@ -1,4 +1,5 @@
 #include "Platform/KeyEvents/FakeKeyEventTap.h"
+#include "Platform/SessionLock/FakeSessionLock.h"
 #include "Services/Keyboard/GlobalKeyboardMonitorService.h"
 #include "Services/Keyboard/KeyTapBridge.h"
 
@@ -80,6 +81,39 @@ private slots:
         service->startListening([](qint64) {});
         service.reset();
         QVERIFY(!KeyTapBridge::handler);
+    }
+
+    // A start while locked, and locks that come and go while listening: the tap
+    // reads the keys and drops them.
+    void silentWhileTheSessionIsLocked()
+    {
+        TapMaker taps;
+        FakeSessionLock lock;
+        lock.setLocked(true);
+        GlobalKeyboardMonitorService service(taps.creator(), LocalKeyMonitor::add, &lock);
+        QList<qint64> received;
+        service.startListening([&](qint64 keyCode) { received.append(keyCode); });
+        QVERIFY(service.isListening());
+
+        taps.last->press(49);
+        QTRY_COMPARE(taps.last->dispatchCount, 1);
+        QVERIFY(received.isEmpty());
+
+        lock.setLocked(false);
+        taps.last->press(36);
+        QTRY_COMPARE(received, QList<qint64>{36});
+
+        lock.setLocked(true);
+        taps.last->press(51);
+        QTRY_COMPARE(taps.last->dispatchCount, 3);
+        lock.setLocked(false);
+        taps.last->press(0);
+        QTRY_COMPARE(received, (QList<qint64>{36, 0}));
+
+        // A lock that changes while nothing listens finds no tap to hold.
+        service.stopListening();
+        lock.setLocked(true);
+        lock.setLocked(false);
     }
 
     // Without a QGuiApplication there is no window to guard, and listening goes on.

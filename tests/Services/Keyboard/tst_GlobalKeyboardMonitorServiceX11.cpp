@@ -1,26 +1,15 @@
+#include "Platform/KeyEvents/SessionKeyEventTap.h"
+#include "Platform/SessionLock/FakeSessionLock.h"
 #include "Services/Keyboard/GlobalKeyboardMonitorService.h"
 #include "Services/Keyboard/KeyTapBridge.h"
 
+#include "../../XdoTool.h"
+
 #include <QKeyEvent>
-#include <QProcess>
 #include <QTest>
 #include <QWindow>
 
 namespace {
-
-// Sends keys to the test's X server as any other client's keys arrive.
-bool xdotool(const QStringList &arguments)
-{
-    QProcess process;
-    process.start(QStringLiteral("xdotool"), arguments);
-    return process.waitForFinished(10000) && process.exitStatus() == QProcess::NormalExit
-        && process.exitCode() == 0;
-}
-
-bool pressKey(const QString &key)
-{
-    return xdotool({QStringLiteral("key"), key});
-}
 
 class KeyWindow : public QWindow {
 public:
@@ -147,10 +136,34 @@ private slots:
         QCOMPARE(received, QList<qint64>{49});
     }
 
-    // The tap hears every key; the window gets none while listening, and all again
-    // once stopped. X delivers the window's keys in order, so when the last one is
-    // in, the earlier ones were dealt with.
-    void ownWindowKeysAreSwallowedButHeard()
+    // A key held down when the screen locks repeats no more, and after the unlock
+    // only keys pressed anew sound.
+    void lockStopsAHeldKey()
+    {
+        FakeSessionLock lock;
+        service = std::make_unique<GlobalKeyboardMonitorService>(createSessionKeyEventTap, LocalKeyMonitor::add,
+                                                                 &lock);
+        listen();
+        QVERIFY(xdotool({QStringLiteral("keydown"), QStringLiteral("space")}));
+        QTRY_VERIFY_WITH_TIMEOUT(received.size() >= 2, 5000);
+        lock.setLocked(true);
+        const qsizetype atLock = received.size();
+        QVERIFY(pressKey(QStringLiteral("Return")));
+        QTest::qWait(500);
+        QCOMPARE(received.size(), atLock);
+
+        lock.setLocked(false);
+        QTest::qWait(500);
+        QCOMPARE(received.size(), atLock);
+        QVERIFY(xdotool({QStringLiteral("keyup"), QStringLiteral("space")}));
+        QVERIFY(pressKey(QStringLiteral("Tab")));
+        QTRY_COMPARE(received.size(), atLock + 1);
+        QCOMPARE(received.last(), qint64(48));
+    }
+
+    // The tap hears every key, and the window gets its keys while listening and
+    // after. X delivers the window's keys in order.
+    void ownWindowKeysArriveAndAreHeard()
     {
         KeyWindow window;
         window.show();
@@ -161,10 +174,11 @@ private slots:
         listen();
         QVERIFY(pressKey(QStringLiteral("a")));
         QTRY_COMPARE(received, QList<qint64>{0});
+        QTRY_COMPARE(window.keys, QList<int>{Qt::Key_A});
 
         service->stopListening();
         QVERIFY(pressKey(QStringLiteral("b")));
-        QTRY_COMPARE(window.keys, QList<int>{Qt::Key_B});
+        QTRY_COMPARE(window.keys, (QList<int>{Qt::Key_A, Qt::Key_B}));
     }
 
 private:

@@ -2,6 +2,7 @@
 #include "Platform/WorkspaceOpener/FakeWorkspaceOpener.h"
 #include "Services/Permission/InputMonitoringPermissionService.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -27,13 +28,22 @@ class InputMonitoringPermissionServiceTest : public QObject {
     }
 
 private slots:
+    // A missing access is said when it is first seen and each time it goes missing
+    // again; a refresh that finds it as before says nothing.
     void statusIsReadAfreshOnEveryCall()
     {
+        const QRegularExpression cannotHear(QStringLiteral(
+            "^Thrumwicks cannot hear key presses in this session, so no key sounds play\\. The pages in /.*/help "
+            "explain how to allow it\\.$"));
         auto service = makeService();
+        QTest::ignoreMessage(QtWarningMsg, cannotHear);
+        QCOMPARE(service->currentStatus(), InputMonitoringPermissionStatus::denied);
+        QTest::failOnWarning(cannotHear);
         QCOMPARE(service->currentStatus(), InputMonitoringPermissionStatus::denied);
         access->granted = true;
         QCOMPARE(service->currentStatus(), InputMonitoringPermissionStatus::granted);
         access->granted = false;
+        QTest::ignoreMessage(QtWarningMsg, cannotHear);
         QCOMPARE(service->currentStatus(), InputMonitoringPermissionStatus::denied);
     }
 
@@ -42,6 +52,7 @@ private slots:
         auto service = makeService();
         service->requestAccess();
         QCOMPARE(access->requestCount, 1);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Thrumwicks cannot hear key presses")));
         QCOMPARE(service->currentStatus(), InputMonitoringPermissionStatus::denied);
     }
 

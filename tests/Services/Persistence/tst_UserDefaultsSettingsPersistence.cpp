@@ -3,6 +3,7 @@
 #include "Platform/UserDefaults/FakeUserDefaults.h"
 #include "Services/Persistence/UserDefaultsSettingsPersistence.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <limits>
@@ -43,23 +44,37 @@ private slots:
     void unreadableEntryLoadsDefaultsAndStaysUntouched_data()
     {
         QTest::addColumn<QVariant>("stored");
-        QTest::newRow("no entry") << QVariant();
-        QTest::newRow("text instead of data") << QVariant(QStringLiteral(R"({"isSoundEnabled":false})"));
-        QTest::newRow("number instead of data") << QVariant(7);
-        QTest::newRow("bytes that are not JSON") << QVariant(QByteArray("\x00\x01garbage", 9));
-        QTest::newRow("top level not an object") << QVariant(QByteArray("[]"));
-        QTest::newRow("wrong type") << QVariant(QByteArray(R"({"isSoundEnabled":false,"masterVolume":"loud"})"));
-        QTest::newRow("unknown appearance") << QVariant(QByteArray(R"({"preferredAppearance":"sepia"})"));
+        QTest::addColumn<bool>("reported");
+        QTest::newRow("no entry") << QVariant() << false;
+        QTest::newRow("text instead of data") << QVariant(QStringLiteral(R"({"isSoundEnabled":false})")) << true;
+        QTest::newRow("number instead of data") << QVariant(7) << true;
+        QTest::newRow("bytes that are not JSON") << QVariant(QByteArray("\x00\x01garbage", 9)) << true;
+        QTest::newRow("top level not an object") << QVariant(QByteArray("[]")) << true;
+        QTest::newRow("wrong type") << QVariant(QByteArray(R"({"isSoundEnabled":false,"masterVolume":"loud"})")) << true;
+        QTest::newRow("unknown appearance") << QVariant(QByteArray(R"({"preferredAppearance":"sepia"})")) << true;
     }
     void unreadableEntryLoadsDefaultsAndStaysUntouched()
     {
         QFETCH(QVariant, stored);
+        QFETCH(bool, reported);
         FakeUserDefaults defaults;
         if (stored.isValid())
             defaults.values.insert(key, stored);
         UserDefaultsSettingsPersistence persistence(defaults);
 
+        // Said once, with where the record is kept; a first start says nothing.
+        const QRegularExpression anyWarning(QStringLiteral("."));
+        if (reported) {
+            QTest::ignoreMessage(QtWarningMsg,
+                                 "The stored settings could not be read. The defaults are in use, and "
+                                 "/fake/home/.config/Thrumwicks/Thrumwicks.conf was left as it was.");
+        } else {
+            QTest::failOnWarning(anyWarning);
+        }
         const AppSettings loaded = persistence.load();
+        QTest::failOnWarning(anyWarning);
+        QCOMPARE(persistence.load(), loaded);
+
         QCOMPARE(loaded, AppSettings::defaultSettings());
         QCOMPARE(loaded.preferredLanguage, AppLanguage::chineseSimplified);
         QCOMPARE(defaults.writeCount, 0);

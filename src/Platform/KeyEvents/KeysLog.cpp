@@ -1,0 +1,3 @@
+#include "Platform/KeyEvents/KeysLog.h"
+
+Q_LOGGING_CATEGORY(keysLog, "thrumwicks.keys", QtWarningMsg)

@@ -1,0 +1,3 @@
+#include "Platform/LoginItem/LoginItemLog.h"
+
+Q_LOGGING_CATEGORY(loginItemLog, "thrumwicks.loginitem", QtWarningMsg)
