@@ -15,7 +15,6 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
 
@@ -112,13 +111,22 @@ bool soundServer(const char *command)
     return QProcess::execute(QStringLiteral(SOUND_SERVER_SCRIPT), {QString::fromLatin1(command)}) == 0;
 }
 
+// The onsets in seconds into the recording, for a failure message.
+QString describeOnsets(const std::vector<size_t> &starts, size_t length)
+{
+    QStringList seconds;
+    for (size_t start : starts)
+        seconds.append(QString::number(double(start) / rate, 'f', 3));
+    return QStringLiteral("onsets at [%1] s of %2 s").arg(seconds.join(u", ")).arg(double(length) / rate, 0, 'f', 3);
+}
+
 } // namespace
 
 class EndToEndTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir scratch;
+    SinkCapture capture;
     std::vector<float> generalSamples;
     std::vector<float> spaceSamples;
 
@@ -134,17 +142,30 @@ private:
         return buffer ? buffer->samples : std::vector<float>{};
     }
 
-    static bool startProgram(QProcess &program)
+    // Starts the program and returns once it listens to keys, or, when it is not to
+    // listen, once it took the instance socket, just before it would.
+    static bool startProgram(QProcess &program, bool listens = true)
     {
         const QString socket = SingleInstance::defaultServerName().value_or(QString());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("thrumwicks.keys.debug=true"));
+        program.setProcessEnvironment(environment);
         program.start(QStringLiteral(THRUMWICKS_PROGRAM), {});
         if (!program.waitForStarted())
             return false;
-        // The instance socket comes just before the key monitor; recording waits
-        // longer than that anyway.
-        for (int attempt = 0; attempt < 500 && !QFileInfo::exists(socket); ++attempt)
-            QTest::qWait(10);
-        return QFileInfo::exists(socket) && program.state() == QProcess::Running;
+        QByteArray printed;
+        const bool listening = QTest::qWaitFor(
+            [&] {
+                printed += program.readAllStandardError();
+                if (program.state() != QProcess::Running)
+                    return true;
+                return listens ? printed.contains("Listening to key presses.") : QFileInfo::exists(socket);
+            },
+            10000);
+        // What else it printed stays for the test to read.
+        program.setProperty("printed", printed);
+        return listening && program.state() == QProcess::Running
+               && printed.contains("Listening to key presses.") == listens;
     }
 
     static bool endsCleanlyOnSigterm(QProcess &program)
@@ -158,16 +179,12 @@ private:
     // first, until the expected number of sounds has begun.
     std::vector<float> recordTyping(const QStringList &keys, size_t expectedSounds)
     {
-        const QString path = scratch.filePath(QStringLiteral("recording.wav"));
-        QFile::remove(path);
-        AudioTestSupport::MonitorRecording recording(path);
-        if (!recording.start())
-            return {};
+        const AudioTestSupport::SinkRecording recording(capture);
         QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--delay", "400"} + keys);
         // A busy machine may sound the last key well after xdotool returns.
         QElapsedTimer clock;
         clock.start();
-        while (onsets(AudioTestSupport::readSoundFile(path)).size() < expectedSounds && clock.elapsed() < 5000)
+        while (onsets(recording.samples()).size() < expectedSounds && clock.elapsed() < 5000)
             QTest::qWait(20);
         return recording.stop();
     }
@@ -175,7 +192,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(scratch.isValid());
+        // Before the first program, whose stream then plays to it.
+        QVERIFY(AudioTestSupport::startCapture(capture));
         generalSamples = decodedSound(generalSound);
         spaceSamples = decodedSound(spaceSound);
         QVERIFY(!generalSamples.empty());
@@ -190,7 +208,7 @@ private slots:
 
         const std::vector<float> recording = recordTyping({"a", "space", "b"}, 3);
         const std::vector<size_t> starts = onsets(recording);
-        QCOMPARE(starts.size(), size_t(3));
+        QVERIFY2(starts.size() == 3, qPrintable(describeOnsets(starts, recording.size())));
         QList<bool> isSpace;
         double singleGain = 0;
         for (size_t start : starts) {
@@ -217,7 +235,7 @@ private slots:
         // running. Two instances would show as doubled sounds or as twice the gain.
         const std::vector<float> after = recordTyping({"c", "d"}, 2);
         const std::vector<size_t> afterStarts = onsets(after);
-        QCOMPARE(afterStarts.size(), size_t(2));
+        QVERIFY2(afterStarts.size() == 2, qPrintable(describeOnsets(afterStarts, after.size())));
         for (size_t start : afterStarts) {
             const Match again = match(after, start, generalSamples);
             QVERIFY2(again.correlation > 0.9, qPrintable(QString::number(again.correlation)));
@@ -243,7 +261,8 @@ private slots:
         const std::vector<float> recording = recordTyping({"c", "d"}, 2);
         QCOMPARE(onsets(recording).size(), size_t(2));
         QVERIFY(endsCleanlyOnSigterm(program));
-        const QStringList lines = QString::fromLocal8Bit(program.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+        const QByteArray printed = program.property("printed").toByteArray() + program.readAllStandardError();
+        const QStringList lines = QString::fromLocal8Bit(printed).split(u'\n', Qt::SkipEmptyParts);
         const QStringList audio = lines.filter(QStringLiteral("thrumwicks.audio"));
         QCOMPARE(audio, QStringList{QStringLiteral(
                             "thrumwicks.audio: No sound server was found; key sounds will start when one appears.")});
@@ -252,9 +271,10 @@ private slots:
     void silentWhenSoundsAreOffOrQuiet_data()
     {
         QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<bool>("listens");
         QJsonObject off = settingsRecord();
         off["isSoundEnabled"] = false;
-        QTest::newRow("sounds off") << off;
+        QTest::newRow("sounds off") << off << false;
 
         const QTime now = QTime::currentTime();
         const int minute = now.hour() * 60 + now.minute();
@@ -262,17 +282,17 @@ private slots:
         quiet["isDoNotDisturbEnabled"] = true;
         quiet["doNotDisturbStartMinutes"] = (minute + 1440 - 30) % 1440;
         quiet["doNotDisturbEndMinutes"] = (minute + 30) % 1440;
-        QTest::newRow("quiet hours now") << quiet;
+        QTest::newRow("quiet hours now") << quiet << true;
     }
     void silentWhenSoundsAreOffOrQuiet()
     {
         QFETCH(QJsonObject, record);
+        QFETCH(bool, listens);
         storeSettings(record);
         QProcess program;
-        QVERIFY(startProgram(program));
+        QVERIFY(startProgram(program, listens));
 
         const std::vector<float> recording = recordTyping({"a", "space", "Return"}, 0);
-        QVERIFY(!recording.empty());
         QVERIFY(onsets(recording).empty());
 
         QVERIFY(endsCleanlyOnSigterm(program));

@@ -180,7 +180,9 @@ private slots:
         program.start(QStringLiteral(THRUMWICKS_PROGRAM), {});
         QVERIFY(program.waitForStarted());
         const double started = monotonicSeconds();
-        const QString socket = SingleInstance::defaultServerName();
+        const std::optional<QString> serverName = SingleInstance::defaultServerName();
+        QVERIFY(serverName);
+        const QString socket = *serverName;
         QVERIFY(QTest::qWaitFor([&] { return QFileInfo::exists(socket); }, 10000));
         QStringList programPid{QString::number(program.processId())};
 

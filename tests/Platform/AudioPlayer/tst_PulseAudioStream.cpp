@@ -60,12 +60,13 @@ void stallTheServer(int milliseconds)
                                                                         .arg(milliseconds / 1000.0)});
 }
 
-// Every sound is heard; one that is not whole must have been broken by an
-// underflow the server reported (a busy machine may let the stream run dry), and
-// by nothing else.
+// Every sound is heard, but those the test broke itself by stopping this process
+// while they played: what was left of them may be too little to be found. One that
+// is not whole must have been broken so, or by an underflow the server reported (a
+// busy machine may let the stream run dry), and by nothing else.
 void checkHeard(const std::vector<Occurrence> &found, int plays, int brokenByTheTest, const PulseAudioOutput &output)
 {
-    QVERIFY2(int(found.size()) == plays, qPrintable(describe(found)));
+    QVERIFY2(int(found.size()) <= plays && int(found.size()) >= plays - brokenByTheTest, qPrintable(describe(found)));
     const auto broken = std::count_if(found.begin(), found.end(), [](const Occurrence &o) { return !isWhole(o); });
     const int underflows = output.status().underflows;
     QVERIFY2(broken <= brokenByTheTest + underflows,
@@ -182,7 +183,7 @@ private slots:
         // The program stopped in the middle of the first sound, which the server could
         // not have whole; the underflow it caused is counted for it.
         const bool stoppedInASound = upset == QLatin1String("stall program");
-        checkHeard(findOccurrences(played(capture, from), sound), plays, 0, factory.output());
+        checkHeard(findOccurrences(played(capture, from), sound), plays, stoppedInASound ? 1 : 0, factory.output());
         if (stoppedInASound)
             QVERIFY(factory.output().status().underflows >= 1);
         QCOMPARE(factory.output().status().stuckStreams, 0);
@@ -257,7 +258,8 @@ private slots:
         QVERIFY(output.status().streamsMade >= 3);
         QTest::qWait(400);
 
-        checkHeard(findOccurrences(played(capture, from), sound), plays, 0, output);
+        // The first sound was stopped in the middle.
+        checkHeard(findOccurrences(played(capture, from), sound), plays, 1, output);
         capture.stop();
     }
 };
