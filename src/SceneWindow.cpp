@@ -3,6 +3,7 @@
 #include "Platform/SharedApplication/SystemSharedApplication.h"
 #include "UI/Shared/Presenter.h"
 #include "ViewIncubation.h"
+#include "WindowsLog.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -75,6 +76,12 @@ void SceneWindow::contentReady(QQuickItem *item)
     fitContent();
 
     sceneWindow->setProperty(SystemSharedApplication::closedWindowProperty, false);
+    // The first frame after a show holds up the event loop until it is on the
+    // screen; this tells a watching test when that is over.
+    connect(
+        sceneWindow.get(), &QQuickWindow::frameSwapped, this,
+        [this] { qCDebug(windowsLog).noquote() << "On the screen:" << title; },
+        Qt::ConnectionType(Qt::QueuedConnection | Qt::SingleShotConnection));
     sceneWindow->show();
     sceneWindow->raise();
     sceneWindow->requestActivate();

@@ -42,13 +42,23 @@ long residentKilobytes(pid_t pid)
     return -1;
 }
 
-pid_t sessionSoundServerPid()
+std::vector<pid_t> sessionSoundServerPids()
 {
+    std::vector<pid_t> pids;
     const char *session = std::getenv("THRUMWICKS_TEST_SESSION");
     if (!session)
-        return -1;
-    std::ifstream file(std::string(session) + "/pulse.pid");
+        return pids;
+    std::ifstream file(std::string(session) + "/sound-server.pids");
     long pid = -1;
-    file >> pid;
-    return pid_t(pid);
+    while (file >> pid)
+        pids.push_back(pid_t(pid));
+    return pids;
+}
+
+double processesCpuSeconds(const std::vector<pid_t> &pids)
+{
+    double total = pids.empty() ? NAN : 0;
+    for (pid_t pid : pids)
+        total += processCpuSeconds(pid);
+    return total;
 }

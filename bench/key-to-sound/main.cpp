@@ -1,26 +1,34 @@
-// How long after a key goes down its sound comes out, and what the program costs
-// while it waits: thrumwicks and a peer, one after the other under the same private
-// X server and PulseAudio null sink, keys sent through XTest, sounds found in the
-// sink's monitor. Runs inside tests/harness/with-servers --x11 --pulse.
-//   key_to_sound THRUMWICKS_PROGRAM PEER_PROGRAM
+// How long after a key goes down its sound comes out, over minutes of a mixed
+// pattern of presses, and what the program costs while it waits: thrumwicks and a
+// peer, one after the other under the same private X server and sound server, keys
+// sent through XTest, sounds found in what a pipe sink played. Runs inside
+// tests/harness/with-servers --x11 --pulse (or --pipewire).
+//   key_to_sound [--presses N] [--seed S] THRUMWICKS_PROGRAM PEER_PROGRAM
 
 #include "Core/AppState/AppSettings.h"
 #include "Core/AppState/AppSettingsJSON.h"
+#include "Core/Models/AppSoundLibrary.h"
+#include "Platform/AudioPlayer/SoundDecoder.h"
 #include "SubjectProcess.h"
 #include "XTestKeySender.h"
 #include "common/LatencyFigures.h"
-#include "common/MonitorCapture.h"
 #include "common/MonotonicClock.h"
 #include "common/ProcessUsage.h"
+#include "common/SinkCapture.h"
+#include "common/SoundCheck.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -29,8 +37,6 @@
 
 namespace {
 
-constexpr int spacedPresses = 100;
-constexpr double pressSpacing = 0.25;
 // The peer sounds key releases too; a sound that starts after the release is not the press's.
 constexpr double holdTime = 0.15;
 constexpr int burstPresses = 1000;
@@ -38,11 +44,12 @@ constexpr int pressesAfterBurst = 10;
 constexpr double idleTime = 60.0;
 constexpr double cpuWindow = 30.0;
 constexpr double warmUpLimit = 30.0;
+constexpr double minute = 60.0;
 
 // -30 dBFS: above the peer's recorded noise floor (about -45 dBFS), reached in the
 // first millisecond of every sound of both subjects.
 constexpr std::int16_t onsetLevel = 1036;
-constexpr MonitorCapture::OnsetSearch onsetSearch{onsetLevel, 0.005, holdTime, 0.010};
+constexpr SinkCapture::OnsetSearch onsetSearch{onsetLevel, 0.005, holdTime, 0.010};
 
 // Letters only, so that both subjects play their general key sound; the same for each.
 class KeySequence {
@@ -59,15 +66,55 @@ private:
     std::size_t position = 0;
 };
 
+// What comes before each measured press: a gap, and now and then a burst of
+// unmeasured presses 30 ms apart. Gaps gather around the moment the stream corks.
+struct Step {
+    double gap = 0;
+    int burst = 0;
+};
+
+std::vector<Step> mixedPattern(unsigned seed, int presses)
+{
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    const auto between = [&](double low, double high) { return low + (high - low) * unit(random); };
+    std::vector<Step> steps;
+    for (int i = 0; i < presses; ++i) {
+        Step step;
+        const double kind = unit(random);
+        if (kind < 0.45)
+            step.gap = between(0.3, 0.8);
+        else if (kind < 0.80)
+            step.gap = between(0.8, 1.5);
+        else if (kind < 0.97)
+            step.gap = between(1.5, 3.0);
+        else
+            step.gap = between(5.0, 15.0);
+        if (i % 40 == 20) {
+            step.burst = 50;
+            step.gap = between(1.0, 1.5);
+        }
+        steps.push_back(step);
+    }
+    return steps;
+}
+
 struct Subject {
     std::string name;
     std::vector<std::string> arguments;
+    // The sound each press should make, at its gain, when known.
+    std::vector<float> sound;
+    double gain = 0;
 };
 
 struct Result {
     bool measured = false;
     std::string failure;
-    LatencyFigures spaced;
+    LatencyFigures mixed;
+    double firstMinuteMedian = NAN;
+    double lastMinuteMedian = NAN;
+    double patternMinutes = NAN;
+    int damaged = -1;
     double firstAfterIdle = NAN;
     double idleCpuPercent = NAN;
     long residentIdle = -1;
@@ -76,14 +123,16 @@ struct Result {
     double burstCpuSeconds = NAN;
     bool aliveAfterBurst = false;
     int soundedAfterBurst = 0;
-    int onsetCount = 0;
-    int negativeOnsets = 0;
-    double lowestOnset = NAN;
     std::string ending;
 };
 
+double median(std::vector<double> values)
+{
+    return summarise(std::move(values)).median;
+}
+
 // Sounds on, the short key click as the general sound, nothing that reaches beyond the session.
-bool writeThrumwicksSettings()
+AppSettings thrumwicksSettings()
 {
     AppSettings settings = AppSettings::defaultSettings();
     settings.isSoundEnabled = true;
@@ -91,6 +140,11 @@ bool writeThrumwicksSettings()
     settings.isDoNotDisturbEnabled = false;
     settings.launchAtLogin = false;
     settings.hasShownInitialPermissionPrompt = true;
+    return settings;
+}
+
+bool writeThrumwicksSettings(const AppSettings &settings)
+{
     const std::optional<QByteArray> record = AppSettingsJSON::encode(settings);
     if (!record)
         return false;
@@ -102,15 +156,32 @@ bool writeThrumwicksSettings()
     return store.status() == QSettings::NoError;
 }
 
+std::vector<float> shippedSound(const std::string &program, const QString &soundID)
+{
+    const QString root = QDir::cleanPath(QFileInfo(QString::fromStdString(program)).absolutePath()
+                                         + QStringLiteral("/../share/thrumwicks"));
+    const std::optional<SoundOption> option = AppSoundLibrary::option(soundID);
+    for (const QString &directory : {root, root + QStringLiteral("/Sounds/system")}) {
+        const QString path = directory + u'/' + option->fileBaseName + u'.' + option->fileExtension;
+        if (QFileInfo::exists(path)) {
+            const auto decoded = SoundDecoder::decode(path);
+            return decoded ? decoded->samples : std::vector<float>{};
+        }
+    }
+    return {};
+}
+
 class Measurement {
 public:
-    Measurement(MonitorCapture &capture, const XTestKeySender &sender) : capture(capture), sender(sender) {}
+    Measurement(SinkCapture &capture, const XTestKeySender &sender, std::vector<Step> pattern)
+        : capture(capture), sender(sender), pattern(std::move(pattern))
+    {
+    }
 
     Result run(const Subject &subject, const std::string &logPath)
     {
         Result result;
         keys = KeySequence();
-        onsets.clear();
         SubjectProcess process;
         if (!process.start(subject.arguments, logPath)) {
             result.failure = "could not be started";
@@ -124,38 +195,54 @@ public:
             return result;
         }
 
-        const double lastKey = measureSpaced(subject, result);
+        const double lastKey = measureMixed(subject, result);
         measureIdle(subject, process, lastKey, result);
         measureBurst(subject, process, result);
-
-        result.onsetCount = int(onsets.size());
-        for (double onset : onsets) {
-            if (onset < 0) {
-                ++result.negativeOnsets;
-                result.lowestOnset = std::isnan(result.lowestOnset) ? onset : std::min(result.lowestOnset, onset);
-            }
-        }
         result.ending = process.terminate(5.0);
         result.measured = true;
         return result;
     }
 
 private:
-    // The figures users feel: presses at a typing pace. Returns when the last key went up.
-    double measureSpaced(const Subject &subject, Result &result)
+    // The figures users feel, over minutes of the mixed pattern. Returns when the last key went up.
+    double measureMixed(const Subject &subject, Result &result)
     {
-        std::fprintf(stderr, "%s: %d presses %.0f ms apart\n", subject.name.c_str(), spacedPresses, pressSpacing * 1000);
+        std::fprintf(stderr, "%s: %zu presses of the mixed pattern\n", subject.name.c_str(), pattern.size());
         std::vector<double> moments;
-        const double start = monotonicSeconds() + 0.1;
-        for (int i = 0; i < spacedPresses; ++i) {
-            sleepUntil(start + i * pressSpacing);
+        double next = monotonicSeconds() + 0.5;
+        for (const Step &step : pattern) {
+            for (int i = 0; i < step.burst; ++i) {
+                sleepUntil(next);
+                const char letter = keys.next();
+                sender.press(letter);
+                sender.release(letter);
+                next += 0.03;
+            }
+            next += step.gap;
+            sleepUntil(next);
             moments.push_back(tap());
+            next = std::max(next, monotonicSeconds());
         }
-        sleepSeconds(0.3);
-        std::vector<double> spaced;
-        for (double moment : moments)
-            spaced.push_back(record(capture.onsetAfter(moment, onsetSearch)));
-        result.spaced = summarise(spaced);
+        sleepSeconds(0.5);
+        std::vector<double> latencies;
+        std::vector<double> firstMinute;
+        std::vector<double> lastMinute;
+        result.damaged = subject.sound.empty() ? -1 : 0;
+        for (double moment : moments) {
+            const long onset = capture.onsetIndexAfter(moment, onsetSearch);
+            const double latency = onset < 0 ? NAN : (capture.timeOf(std::size_t(onset)) - moment) * 1000.0;
+            latencies.push_back(latency);
+            if (moment - moments.front() < minute)
+                firstMinute.push_back(latency);
+            if (moments.back() - moment < minute)
+                lastMinute.push_back(latency);
+            if (onset >= 0 && !subject.sound.empty() && !playedWhole(capture, std::size_t(onset), subject.sound, subject.gain))
+                ++result.damaged;
+        }
+        result.mixed = summarise(latencies);
+        result.firstMinuteMedian = median(firstMinute);
+        result.lastMinuteMedian = median(lastMinute);
+        result.patternMinutes = (moments.back() - moments.front()) / minute;
         return moments.back() + holdTime;
     }
 
@@ -174,7 +261,7 @@ private:
         sleepUntil(lastKey + idleTime);
         const double afterIdle = tap();
         sleepSeconds(0.3);
-        result.firstAfterIdle = record(capture.onsetAfter(afterIdle, onsetSearch));
+        result.firstAfterIdle = capture.onsetAfter(afterIdle, onsetSearch);
     }
 
     // Cost and survival of keys as fast as the X server takes them; their sounds overlap and go uncounted.
@@ -212,13 +299,6 @@ private:
         return moment;
     }
 
-    double record(double onset)
-    {
-        if (!std::isnan(onset))
-            onsets.push_back(onset);
-        return onset;
-    }
-
     // Presses every half second until the subject sounds: it is then listening and connected.
     bool warmUp(SubjectProcess &process)
     {
@@ -242,10 +322,10 @@ private:
         std::fprintf(stderr, "it ended: %s; its output: %ld lines in %s\n", ending.c_str(), long(lines), path.c_str());
     }
 
-    MonitorCapture &capture;
+    SinkCapture &capture;
     const XTestKeySender &sender;
+    const std::vector<Step> pattern;
     KeySequence keys;
-    std::vector<double> onsets;
 };
 
 std::string number(double value, int decimals)
@@ -260,13 +340,13 @@ std::string number(double value, int decimals)
 void row(const char *label, double ours, double peer, int decimals)
 {
     const double ratio = std::isfinite(ours) && std::isfinite(peer) && peer != 0 ? ours / peer : NAN;
-    std::printf("%-44s %12s %14s %10s\n", label, number(ours, decimals).c_str(), number(peer, decimals).c_str(),
+    std::printf("%-46s %12s %14s %10s\n", label, number(ours, decimals).c_str(), number(peer, decimals).c_str(),
                 number(ratio, 2).c_str());
 }
 
 void textRow(const char *label, const std::string &ours, const std::string &peer)
 {
-    std::printf("%-44s %12s %14s %10s\n", label, ours.c_str(), peer.c_str(), "-");
+    std::printf("%-46s %12s %14s %10s\n", label, ours.c_str(), peer.c_str(), "-");
 }
 
 double megabytes(long kilobytes)
@@ -274,24 +354,31 @@ double megabytes(long kilobytes)
     return kilobytes < 0 ? NAN : kilobytes / 1024.0;
 }
 
-void printTable(const Result &ours, const Result &peer, const std::string &peerName)
+void printTable(const Result &ours, const Result &peer, const std::string &peerName, std::size_t presses, unsigned seed)
 {
     const auto when = [](const Result &result, double value) { return result.measured ? value : NAN; };
     const auto yesNo = [](const Result &result, bool value) {
         return result.measured ? std::string(value ? "yes" : "no") : std::string("-");
     };
-    std::printf("\nKey to sound: %d letters %.0f ms apart, each held %.0f ms; a burst of %d; one X connection per key event.\n",
-                spacedPresses, pressSpacing * 1000, holdTime * 1000, burstPresses);
-    std::printf("Onset: the first sample at or above -30 dBFS after 10 ms below it, from 5 ms before the press\n"
-                "to %.0f ms after it (later counts as no sound: the peer sounds the release then).\n\n",
+    const char *server = std::getenv("THRUMWICKS_SOUND_SERVER");
+    std::printf("\nKey to sound on %s: %zu letters of a mixed pattern (seed %u: gaps of 0.3 to 15 s, most\n"
+                "of them 0.3 to 1.5 s, and bursts of 50 keys 30 ms apart), each held %.0f ms; one X connection\n"
+                "per key event; a burst of %d at the end.\n",
+                server ? server : "?", presses, seed, holdTime * 1000, burstPresses);
+    std::printf("Onset: in what a pipe sink played, the first sample at or above -30 dBFS after 10 ms below it,\n"
+                "from 5 ms before the press to %.0f ms after it (later counts as lost: the peer sounds the release then).\n\n",
                 holdTime * 1000);
-    std::printf("%-44s %12s %14s %10s\n", "figure", "thrumwicks", peerName.c_str(), "ratio");
-    row("key to sound, median (ms)", when(ours, ours.spaced.median), when(peer, peer.spaced.median), 2);
-    row("key to sound, 95th percentile (ms)", when(ours, ours.spaced.p95), when(peer, peer.spaced.p95), 2);
-    row("key to sound, maximum (ms)", when(ours, ours.spaced.max), when(peer, peer.spaced.max), 2);
-    row("jitter, interquartile range (ms)", when(ours, ours.spaced.interquartileRange),
-        when(peer, peer.spaced.interquartileRange), 2);
-    row("presses without a sound (of 100)", when(ours, ours.spaced.missed), when(peer, peer.spaced.missed), 0);
+    std::printf("%-46s %12s %14s %10s\n", "figure", "thrumwicks", peerName.c_str(), "ratio");
+    row("key to sound, median (ms)", when(ours, ours.mixed.median), when(peer, peer.mixed.median), 2);
+    row("key to sound, 95th percentile (ms)", when(ours, ours.mixed.p95), when(peer, peer.mixed.p95), 2);
+    row("key to sound, maximum (ms)", when(ours, ours.mixed.max), when(peer, peer.mixed.max), 2);
+    row("jitter, interquartile range (ms)", when(ours, ours.mixed.interquartileRange),
+        when(peer, peer.mixed.interquartileRange), 2);
+    row("median of the first minute (ms)", when(ours, ours.firstMinuteMedian), when(peer, peer.firstMinuteMedian), 2);
+    row("median of the last minute (ms)", when(ours, ours.lastMinuteMedian), when(peer, peer.lastMinuteMedian), 2);
+    row("minutes of the pattern", when(ours, ours.patternMinutes), when(peer, peer.patternMinutes), 1);
+    row("presses lost", when(ours, ours.mixed.missed), when(peer, peer.mixed.missed), 0);
+    row("sounds not played whole", when(ours, ours.damaged), NAN, 0);
     row("first press after 60 s idle (ms)", when(ours, ours.firstAfterIdle), when(peer, peer.firstAfterIdle), 2);
     row("idle CPU over 30 s (% of a core)", when(ours, ours.idleCpuPercent), when(peer, peer.idleCpuPercent), 3);
     row("resident memory at idle (MB)", when(ours, megabytes(ours.residentIdle)),
@@ -312,10 +399,6 @@ void printTable(const Result &ours, const Result &peer, const std::string &peerN
                                        std::pair<std::string, const Result &>{peerName, peer}}) {
         if (!result.failure.empty())
             std::printf("%s: %s.\n", name.c_str(), result.failure.c_str());
-        if (result.negativeOnsets > 0)
-            std::printf("%s: %d of %d onsets came out negative (lowest %.2f ms): the monitor loses the start of a sound\n"
-                        "  that begins as a corked stream starts, so those onsets read early.\n",
-                        name.c_str(), result.negativeOnsets, result.onsetCount, result.lowestOnset);
         if (!result.ending.empty())
             std::printf("%s at the end: %s.\n", name.c_str(), result.ending.c_str());
     }
@@ -325,8 +408,19 @@ void printTable(const Result &ours, const Result &peer, const std::string &peerN
 
 int main(int argc, char *argv[])
 {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: key_to_sound THRUMWICKS_PROGRAM PEER_PROGRAM\n");
+    int presses = 220;
+    unsigned seed = 1;
+    int argument = 1;
+    for (; argument + 1 < argc && std::strncmp(argv[argument], "--", 2) == 0; argument += 2) {
+        if (std::strcmp(argv[argument], "--presses") == 0)
+            presses = std::max(1, std::atoi(argv[argument + 1]));
+        else if (std::strcmp(argv[argument], "--seed") == 0)
+            seed = unsigned(std::strtoul(argv[argument + 1], nullptr, 10));
+        else
+            break;
+    }
+    if (argc - argument != 2) {
+        std::fprintf(stderr, "usage: key_to_sound [--presses N] [--seed S] THRUMWICKS_PROGRAM PEER_PROGRAM\n");
         return 2;
     }
     const char *session = std::getenv("THRUMWICKS_TEST_SESSION");
@@ -339,28 +433,30 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "key_to_sound: the X server offers no XTest or no letter keys\n");
         return 1;
     }
-    if (!writeThrumwicksSettings()) {
+    const AppSettings settings = thrumwicksSettings();
+    if (!writeThrumwicksSettings(settings)) {
         std::fprintf(stderr, "key_to_sound: cannot write the settings record\n");
         return 1;
     }
-
-    MonitorCapture capture;
-    if (!capture.start()) {
-        std::fprintf(stderr, "key_to_sound: cannot start parec\n");
+    const std::string program = argv[argument];
+    Subject ours{"thrumwicks", {program}, shippedSound(program, settings.selectedSoundID), settings.masterVolume};
+    if (ours.sound.empty()) {
+        std::fprintf(stderr, "key_to_sound: cannot read the shipped key sound\n");
         return 1;
     }
-    if (!capture.waitForRealTime(10.0)) {
-        std::fprintf(stderr, "key_to_sound: the monitor capture never kept real time\n");
-        return 1;
-    }
-
     const std::string peerName = "bucklespring";
-    Measurement measurement(capture, sender);
-    const Result ours = measurement.run({"thrumwicks", {argv[1]}}, std::string(session) + "/thrumwicks.log");
+    Subject peer{peerName, {argv[argument + 1]}, {}, 0};
+
+    SinkCapture capture;
+    if (!capture.start())
+        return 1;
+    const std::vector<Step> pattern = mixedPattern(seed, presses);
+    Measurement measurement(capture, sender, pattern);
+    const Result ourResult = measurement.run(ours, std::string(session) + "/thrumwicks.log");
     sleepSeconds(2.0);
-    const Result peer = measurement.run({peerName, {argv[2]}}, std::string(session) + "/peer.log");
+    const Result peerResult = measurement.run(peer, std::string(session) + "/peer.log");
     capture.stop();
 
-    printTable(ours, peer, peerName);
-    return ours.measured && peer.measured ? 0 : 1;
+    printTable(ourResult, peerResult, peerName, pattern.size(), seed);
+    return ourResult.measured && peerResult.measured ? 0 : 1;
 }

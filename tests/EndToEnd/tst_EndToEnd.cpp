@@ -6,16 +6,13 @@
 #include "Platform/AudioPlayer/SoundDecoder.h"
 #include "Platform/ResourceLookup/ResourceLookup.h"
 #include "Platform/SingleInstance/SingleInstance.h"
+#include "ProgramUnderTest.h"
+#include "StoredSettings.h"
 
 #include <QDir>
-#include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTime>
 
@@ -30,8 +27,7 @@ const QString generalSound = QStringLiteral("mechanical_default");
 const QString spaceSound = QStringLiteral("soft_touch_space");
 constexpr double volume = 0.8;
 constexpr int rate = SampleBuffer::sampleRate;
-// The null sink adds no noise: anything above this is a sound.
-constexpr float silence = 0.002f;
+using ProgramUnderTest::onsets;
 
 QJsonObject settingsRecord()
 {
@@ -51,32 +47,6 @@ QJsonObject settingsRecord()
         {"hasShownInitialPermissionPrompt", true},
         {"preferredLanguage", "en"},
     };
-}
-
-void storeSettings(const QJsonObject &record)
-{
-    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Thrumwicks"),
-                       QStringLiteral("Thrumwicks"));
-    settings.setValue(QStringLiteral("thrumwicks.app.settings.v1"), QJsonDocument(record).toJson(QJsonDocument::Compact));
-    settings.sync();
-}
-
-// Where each sound starts: the first loud sample after a quiet spell.
-std::vector<size_t> onsets(const std::vector<float> &samples)
-{
-    std::vector<size_t> found;
-    const size_t gap = rate / 4;
-    size_t lastLoud = 0;
-    bool any = false;
-    for (size_t i = 0; i < samples.size(); ++i) {
-        if (std::fabs(samples[i]) <= silence)
-            continue;
-        if (!any || i - lastLoud > gap)
-            found.push_back(i);
-        lastLoud = i;
-        any = true;
-    }
-    return found;
 }
 
 struct Match {
@@ -107,13 +77,27 @@ Match match(const std::vector<float> &recording, size_t onset, const std::vector
     return best;
 }
 
+bool soundServer(const char *command)
+{
+    return QProcess::execute(QStringLiteral(SOUND_SERVER_SCRIPT), {QString::fromLatin1(command)}) == 0;
+}
+
+// The onsets in seconds into the recording, for a failure message.
+QString describeOnsets(const std::vector<size_t> &starts, size_t length)
+{
+    QStringList seconds;
+    for (size_t start : starts)
+        seconds.append(QString::number(double(start) / rate, 'f', 3));
+    return QStringLiteral("onsets at [%1] s of %2 s").arg(seconds.join(u", ")).arg(double(length) / rate, 0, 'f', 3);
+}
+
 } // namespace
 
 class EndToEndTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir scratch;
+    SinkCapture capture;
     std::vector<float> generalSamples;
     std::vector<float> spaceSamples;
 
@@ -129,17 +113,28 @@ private:
         return buffer ? buffer->samples : std::vector<float>{};
     }
 
-    static bool startProgram(QProcess &program)
+    // Starts the program and returns once it listens to keys and its main window is
+    // on the screen, or, when it is not to listen, once it took the instance socket,
+    // just before it would.
+    static bool startProgram(QProcess &program, bool listens = true)
     {
         const QString socket = SingleInstance::defaultServerName().value_or(QString());
+        ProgramUnderTest::watch(program);
         program.start(QStringLiteral(THRUMWICKS_PROGRAM), {});
         if (!program.waitForStarted())
             return false;
-        // The instance socket comes just before the key monitor; recording waits
-        // longer than that anyway.
-        for (int attempt = 0; attempt < 500 && !QFileInfo::exists(socket); ++attempt)
-            QTest::qWait(10);
-        return QFileInfo::exists(socket) && program.state() == QProcess::Running;
+        const bool listening = QTest::qWaitFor(
+            [&] {
+                if (program.state() != QProcess::Running)
+                    return true;
+                if (!listens)
+                    return QFileInfo::exists(socket);
+                return ProgramUnderTest::timesListening(program) > 0
+                       && ProgramUnderTest::isOnTheScreen(program, QStringLiteral("Thrumwicks"));
+            },
+            10000);
+        return listening && program.state() == QProcess::Running
+               && (ProgramUnderTest::timesListening(program) > 0) == listens;
     }
 
     static bool endsCleanlyOnSigterm(QProcess &program)
@@ -149,28 +144,16 @@ private:
                && program.exitCode() == 0;
     }
 
-    // Records the sink while the keys are typed, 0.4 s apart, from just before the
-    // first, until the expected number of sounds has begun.
     std::vector<float> recordTyping(const QStringList &keys, size_t expectedSounds)
     {
-        const QString path = scratch.filePath(QStringLiteral("recording.wav"));
-        QFile::remove(path);
-        AudioTestSupport::MonitorRecording recording(path);
-        if (!recording.start())
-            return {};
-        QProcess::execute(QStringLiteral("xdotool"), QStringList{"key", "--delay", "400"} + keys);
-        // A busy machine may sound the last key well after xdotool returns.
-        QElapsedTimer clock;
-        clock.start();
-        while (onsets(AudioTestSupport::readSoundFile(path)).size() < expectedSounds && clock.elapsed() < 5000)
-            QTest::qWait(20);
-        return recording.stop();
+        return ProgramUnderTest::recordTyping(capture, keys, expectedSounds);
     }
 
 private slots:
     void initTestCase()
     {
-        QVERIFY(scratch.isValid());
+        // Before the first program, whose stream then plays to it.
+        QVERIFY(AudioTestSupport::startCapture(capture));
         generalSamples = decodedSound(generalSound);
         spaceSamples = decodedSound(spaceSound);
         QVERIFY(!generalSamples.empty());
@@ -179,13 +162,13 @@ private slots:
 
     void everyKeySoundsOnceWithItsOwnSound()
     {
-        storeSettings(settingsRecord());
+        StoredSettings::store(settingsRecord());
         QProcess program;
         QVERIFY(startProgram(program));
 
         const std::vector<float> recording = recordTyping({"a", "space", "b"}, 3);
         const std::vector<size_t> starts = onsets(recording);
-        QCOMPARE(starts.size(), size_t(3));
+        QVERIFY2(starts.size() == 3, qPrintable(describeOnsets(starts, recording.size())));
         QList<bool> isSpace;
         double singleGain = 0;
         for (size_t start : starts) {
@@ -208,25 +191,49 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(program.state(), QProcess::Running);
 
-        // The stream has corked by now, and the sink's monitor may miss a sound that
-        // starts a corked stream; the second key, on the running stream, is always
-        // recorded. Two instances would show as doubled sounds or as twice the gain.
+        // The stream has corked by now: the first key uncorks it, the second finds it
+        // running. Two instances would show as doubled sounds or as twice the gain.
         const std::vector<float> after = recordTyping({"c", "d"}, 2);
         const std::vector<size_t> afterStarts = onsets(after);
-        QVERIFY(afterStarts.size() >= 1 && afterStarts.size() <= 2);
-        const Match again = match(after, afterStarts.back(), generalSamples);
-        QVERIFY(again.correlation > 0.9);
-        QVERIFY2(again.gain > singleGain * 0.8 && again.gain < singleGain * 1.25, qPrintable(QString::number(again.gain)));
+        QVERIFY2(afterStarts.size() == 2, qPrintable(describeOnsets(afterStarts, after.size())));
+        for (size_t start : afterStarts) {
+            const Match again = match(after, start, generalSamples);
+            QVERIFY2(again.correlation > 0.9, qPrintable(QString::number(again.correlation)));
+            QVERIFY2(again.gain > singleGain * 0.8 && again.gain < singleGain * 1.25,
+                     qPrintable(QString::number(again.gain)));
+        }
 
         QVERIFY(endsCleanlyOnSigterm(program));
+    }
+
+    // Without a server the program says so once, whatever keys come, and sounds
+    // once a server appears.
+    void warnsOnceWithoutASoundServer()
+    {
+        StoredSettings::store(settingsRecord());
+        QVERIFY(soundServer("stop"));
+        QProcess program;
+        QVERIFY(startProgram(program));
+        QProcess::execute(QStringLiteral("xdotool"), {"key", "--delay", "300", "a", "space", "b"});
+        QTest::qWait(1000);
+        QVERIFY(soundServer("start"));
+
+        const std::vector<float> recording = recordTyping({"c", "d"}, 2);
+        QCOMPARE(onsets(recording).size(), size_t(2));
+        QVERIFY(endsCleanlyOnSigterm(program));
+        const QStringList lines = QString::fromLocal8Bit(ProgramUnderTest::printed(program)).split(u'\n', Qt::SkipEmptyParts);
+        const QStringList audio = lines.filter(QStringLiteral("thrumwicks.audio"));
+        QCOMPARE(audio, QStringList{QStringLiteral(
+                            "thrumwicks.audio: No sound server was found; key sounds will start when one appears.")});
     }
 
     void silentWhenSoundsAreOffOrQuiet_data()
     {
         QTest::addColumn<QJsonObject>("record");
+        QTest::addColumn<bool>("listens");
         QJsonObject off = settingsRecord();
         off["isSoundEnabled"] = false;
-        QTest::newRow("sounds off") << off;
+        QTest::newRow("sounds off") << off << false;
 
         const QTime now = QTime::currentTime();
         const int minute = now.hour() * 60 + now.minute();
@@ -234,17 +241,17 @@ private slots:
         quiet["isDoNotDisturbEnabled"] = true;
         quiet["doNotDisturbStartMinutes"] = (minute + 1440 - 30) % 1440;
         quiet["doNotDisturbEndMinutes"] = (minute + 30) % 1440;
-        QTest::newRow("quiet hours now") << quiet;
+        QTest::newRow("quiet hours now") << quiet << true;
     }
     void silentWhenSoundsAreOffOrQuiet()
     {
         QFETCH(QJsonObject, record);
-        storeSettings(record);
+        QFETCH(bool, listens);
+        StoredSettings::store(record);
         QProcess program;
-        QVERIFY(startProgram(program));
+        QVERIFY(startProgram(program, listens));
 
         const std::vector<float> recording = recordTyping({"a", "space", "Return"}, 0);
-        QVERIFY(!recording.empty());
         QVERIFY(onsets(recording).empty());
 
         QVERIFY(endsCleanlyOnSigterm(program));

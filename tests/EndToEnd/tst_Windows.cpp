@@ -1,19 +1,18 @@
 // The real program with its windows and its tray icon: a tray host (trayer) on a
-// private X server, mouse and keys sent by xdotool, sounds recorded from a private
-// sound server's null sink.
+// private X server, mouse and keys sent by xdotool, sounds heard through a private
+// sound server's pipe sink.
 #include "AudioTestSupport.h"
 #include "Core/AppState/AppSettingsJSON.h"
-#include "StoredSettings.h"
 #include "Platform/SingleInstance/SingleInstance.h"
+#include "ProgramUnderTest.h"
+#include "StoredSettings.h"
 
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRect>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -27,10 +26,11 @@ namespace {
 // Loaded-machine budgets: a poll may take far longer than on an idle one.
 constexpr int startBudget = 30000;
 constexpr int stepBudget = 15000;
-// The null sink adds no noise: anything above this is a sound.
-constexpr float silence = 0.002f;
 
 const QString appName = QStringLiteral("Thrumwicks");
+
+using ProgramUnderTest::onsets;
+using ProgramUnderTest::recordTyping;
 
 // Sounds on, running in the background, the first-run guide already seen, in English.
 QJsonObject settingsRecord()
@@ -227,12 +227,13 @@ class WindowsEndToEndTest : public QObject {
     Q_OBJECT
 
 private:
-    QTemporaryDir scratch;
+    SinkCapture capture;
     QProcess trayHost;
     XWindows windows;
 
     static bool startProgram(QProcess &program)
     {
+        ProgramUnderTest::watch(program);
         program.start(QStringLiteral(THRUMWICKS_PROGRAM), {});
         return program.waitForStarted();
     }
@@ -243,29 +244,6 @@ private:
                program.exitCode() == 0;
     }
 
-    // Records the sink while the keys are typed, 0.4 s apart; true when any sounded.
-    bool typingSounds(const QStringList &keys)
-    {
-        const QString path = scratch.filePath(QStringLiteral("recording.wav"));
-        QFile::remove(path);
-        AudioTestSupport::MonitorRecording recording(path);
-        if (!recording.start())
-            return false;
-        QTest::qWait(1000);
-        QElapsedTimer sinceFirstKey;
-        sinceFirstKey.start();
-        xdotool(QStringList{"key", "--delay", "400"} + keys);
-        // The stream that was corked may lose the head of its first sound in the
-        // monitor, never the whole of the second.
-        QTest::qWait(1000);
-        const std::vector<float> samples = recording.stop();
-        // A capture ends now, but its head may hold what the sink played before it
-        // began: only the time since the first key, counted back from the end, is judged.
-        const std::size_t judged = std::size_t(sinceFirstKey.elapsed() + 100) * AudioTestSupport::sampleRate / 1000;
-        const std::size_t from = samples.size() > judged ? samples.size() - judged : 0;
-        return AudioTestSupport::firstAbove(samples, silence, from) >= 0;
-    }
-
     bool soundsStored(bool on)
     {
         return waitFor([on] { return StoredSettings::read().value("isSoundEnabled").toBool(true) == on; });
@@ -274,7 +252,8 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(scratch.isValid());
+        // Before the first program, whose stream then plays to it.
+        QVERIFY(AudioTestSupport::startCapture(capture));
         trayHost.start(QStringLiteral("trayer"), {"--edge", "top", "--align", "right", "--widthtype", "pixel",
                                                   "--width", "200", "--height", "32"});
         QVERIFY(trayHost.waitForStarted());
@@ -294,6 +273,7 @@ private slots:
         QVERIFY(startProgram(program));
         QVERIFY2(waitFor([this] { return windows.mainWindow().has_value(); }, startBudget), "the main window opens");
         QVERIFY2(waitFor([this] { return windows.trayIcon().has_value(); }), "the tray shows the icon");
+        QVERIFY2(waitFor([&program] { return ProgramUnderTest::timesListening(program) == 1; }), "it listens");
 
         clickCentre(*windows.trayIcon());
         QVERIFY2(waitFor([this] { return windows.panel().has_value(); }), "a click opens the panel");
@@ -301,13 +281,16 @@ private slots:
         QVERIFY2(panel.top() >= windows.trayIcon()->geometry.bottom(), "below the icon");
         QVERIFY2(panel.right() < 1280, "inside the screen");
 
-        // The panel opens with its sound switch focused.
-        xdotool({"key", "space"});
+        // The panel opens with its sound switch focused. The key that turns sounds off
+        // sounds itself: they are on when it goes down.
+        QCOMPARE(onsets(recordTyping(capture, {"space"}, 1)).size(), std::size_t(1));
         QVERIFY(soundsStored(false));
-        QVERIFY2(!typingSounds({"a", "b"}), "no sound while sounds are off");
+        QCOMPARE(onsets(recordTyping(capture, {"a", "b"}, 0)).size(), std::size_t(0));
+        // Switched on again, it listens again: each key after that sounds.
         xdotool({"key", "space"});
         QVERIFY(soundsStored(true));
-        QVERIFY2(typingSounds({"a", "b"}), "sounds again once switched back on");
+        QVERIFY2(waitFor([&program] { return ProgramUnderTest::timesListening(program) == 2; }), "it listens again");
+        QCOMPARE(onsets(recordTyping(capture, {"a", "b"}, 2)).size(), std::size_t(2));
 
         xdotool({"key", "Escape"});
         QVERIFY2(waitFor([this] { return !windows.panel().has_value(); }), "Escape hides the panel");

@@ -34,6 +34,18 @@ KeyPressCategory keyPressCategory(qint64 keyCode)
     }
 }
 
+// The sounds a key may play with this record: read ahead, so no key waits for a file.
+QStringList soundIDsInUse(const AppSettings &settings)
+{
+    QStringList ids{settings.selectedSoundID};
+    for (const std::optional<QString> &special :
+         {settings.spaceSpecialSoundID, settings.returnSpecialSoundID, settings.deleteSpecialSoundID}) {
+        if (special && !ids.contains(*special))
+            ids.append(*special);
+    }
+    return ids;
+}
+
 } // namespace
 
 // The default services, made in declaration order.
@@ -76,6 +88,7 @@ AppViewModel::AppViewModel(SettingsPersisting &settingsPersistence,
 {
     // The loaded record is the initial value: nothing is saved until it first changes.
     m_settings = settingsPersistence.load();
+    audioEngineService.prepareSounds(soundIDsInUse(m_settings));
     m_inputMonitoringStatus = permissionService.currentStatus();
     m_launchAtLoginState = launchAtLoginService.currentState();
     // Registered anew at every start while the setting is on; never unregistered here.
@@ -102,6 +115,8 @@ void AppViewModel::setSettings(const AppSettings &settings)
     // applied is the record in place now, so the store never keeps an older one.
     const AppSettings current = m_settings;
     settingsPersistence.save(current);
+    if (const QStringList sounds = soundIDsInUse(current); sounds != soundIDsInUse(oldSettings))
+        audioEngineService.prepareSounds(sounds);
     if (oldSettings.preferredAppearance != current.preferredAppearance)
         applyAppearancePreference(current.preferredAppearance);
     if (oldSettings.preferredLanguage != current.preferredLanguage)

@@ -1,15 +1,15 @@
 #include "Platform/AudioPlayer/PulseAudioOutput.h"
 
+#include "Platform/AudioPlayer/AudioLog.h"
 #include "Platform/AudioPlayer/SampleBuffer.h"
+
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
 constexpr pa_sample_spec sampleSpec{PA_SAMPLE_S16LE, SampleBuffer::sampleRate, 1};
-// 10 ms and a 2 ms minimum request start clicks about 7 ms after the play, without
-// underflow; a loaded machine that underflows gets up to 40 ms.
-constexpr std::uint32_t startTargetLengthUsec = 10000;
-constexpr std::uint32_t maxTargetLengthUsec = 40000;
-constexpr std::size_t idleFramesBeforeCork = SampleBuffer::sampleRate;
+constexpr std::size_t frameSize = sizeof(std::int16_t);
 
 class Lock {
 public:
@@ -28,22 +28,48 @@ void dropOperation(pa_operation *operation)
         pa_operation_unref(operation);
 }
 
+std::int64_t framesIn(std::chrono::microseconds duration)
+{
+    return duration.count() * SampleBuffer::sampleRate / 1000000;
+}
+
+// Room left after where the server is thought to read, for the jitter of its blocks.
+constexpr std::chrono::microseconds readMargin{1500};
+// How long after the last sound the server has read before its stream may go: what
+// it read may still be in its sink's buffer.
+constexpr std::chrono::milliseconds afterLastSound{100};
+// Beyond two request periods, how late a request may be before it counts as overdue.
+constexpr pa_usec_t overdueSlack = 2000;
+// How long a request tells where the read index stands: long enough to hold one
+// heard at once, short enough to let go of the pace once the stream has stalled.
+constexpr pa_usec_t sightingLifetime = 250000;
+
 } // namespace
 
-PulseAudioOutput::PulseAudioOutput() : targetLengthUsec(startTargetLengthUsec)
+PulseAudioOutput::PulseAudioOutput() : PulseAudioOutput(Settings{}) {}
+
+PulseAudioOutput::PulseAudioOutput(const Settings &settings)
+    : settings(settings),
+      retryDelay(settings.firstRetry),
+      streamTarget(settings.shortestTarget),
+      wantedTarget(settings.shortestTarget)
 {
     mainloop = pa_threaded_mainloop_new();
     if (!mainloop)
         return;
     api = pa_threaded_mainloop_get_api(mainloop);
     connectEvent = api->defer_new(api, &PulseAudioOutput::connectNow, this);
-    tearDownEvent = api->defer_new(api, &PulseAudioOutput::tearDownNow, this);
+    reapEvent = api->defer_new(api, &PulseAudioOutput::reapNow, this);
+    retryEvent = api->time_new(api, nullptr, &PulseAudioOutput::retryNow, this);
     api->defer_enable(connectEvent, 0);
-    api->defer_enable(tearDownEvent, 0);
+    api->defer_enable(reapEvent, 0);
     if (pa_threaded_mainloop_start(mainloop) < 0) {
         pa_threaded_mainloop_free(mainloop);
         mainloop = nullptr;
+        return;
     }
+    Lock lock(mainloop);
+    requestConnection();
 }
 
 PulseAudioOutput::~PulseAudioOutput()
@@ -52,9 +78,12 @@ PulseAudioOutput::~PulseAudioOutput()
         return;
     {
         Lock lock(mainloop);
-        tearDown();
+        dropStream();
+        dropContext();
+        reap();
         api->defer_free(connectEvent);
-        api->defer_free(tearDownEvent);
+        api->defer_free(reapEvent);
+        api->time_free(retryEvent);
     }
     pa_threaded_mainloop_stop(mainloop);
     pa_threaded_mainloop_free(mainloop);
@@ -84,14 +113,6 @@ void PulseAudioOutput::prepare()
     requestConnection();
 }
 
-void PulseAudioOutput::rewind(Voice &voice)
-{
-    if (!mainloop)
-        return;
-    Lock lock(mainloop);
-    voice.position = 0;
-}
-
 void PulseAudioOutput::setVolume(Voice &voice, float volume)
 {
     if (!mainloop)
@@ -105,32 +126,64 @@ void PulseAudioOutput::start(Voice &voice)
     if (!mainloop)
         return;
     Lock lock(mainloop);
-    // A voice still sounding starts over.
-    if (voice.sounding)
-        voice.position = 0;
-    switch (link) {
-    case Link::ready:
-        voice.sounding = true;
-        if (corked)
-            startCorkedStream();
+    if (streamState == StreamState::running) {
+        if (pa_rtclock_now() - lastRequestTime < pa_usec_t(settings.stuckAfter.count()) * 1000) {
+            startOnRunningStream(voice);
+            return;
+        }
+        ++stuckStreams;
+        qCWarning(audioLog) << "The sound stream stopped asking for sound; replacing it.";
+        replaceStream();
+    }
+    // Under the lock the stream is either running, or it has not begun to: a play
+    // that meets the cork finds the stream corked and uncorks it.
+    if (streamState == StreamState::corked && corkedReadFrame >= 0) {
+        // Nothing sounds while corked: the timeline may step back to where the
+        // server reads first, and the sound goes there.
+        mixer.moveTo(corkedReadFrame);
+    }
+    mixer.start(voice, mixer.writePosition());
+    latestSoundEnd = std::max(latestSoundEnd, voice.end());
+    switch (streamState) {
+    case StreamState::corked:
+        ++uncorks;
+        uncork();
         break;
-    case Link::connecting:
-        voice.sounding = true;
+    case StreamState::connecting:
         break;
-    case Link::idle:
-        voice.sounding = true;
+    case StreamState::none:
         requestConnection();
         break;
-    case Link::failed:
+    case StreamState::running:
         break;
     }
 }
 
+PulseAudioOutput::Status PulseAudioOutput::status() const
+{
+    Status status;
+    if (!mainloop)
+        return status;
+    Lock lock(mainloop);
+    status.connected = link == Link::connected;
+    status.streamReady = streamState == StreamState::corked || streamState == StreamState::running;
+    status.corked = streamState != StreamState::running;
+    status.sinkInputIndex = status.streamReady ? sinkInputIndex : PA_INVALID_INDEX;
+    status.targetLengthUsec = std::uint32_t(streamTarget.count());
+    status.wantedTargetLengthUsec = std::uint32_t(wantedTarget.count());
+    status.underflows = underflows;
+    status.streamsMade = streamsMade;
+    status.stuckStreams = stuckStreams;
+    status.uncorks = uncorks;
+    return status;
+}
+
 void PulseAudioOutput::requestConnection()
 {
-    if (link != Link::idle)
+    if (link != Link::disconnected)
         return;
     link = Link::connecting;
+    api->time_restart(retryEvent, nullptr);
     // The connection is made on the main-loop thread, so the caller never waits for it.
     api->defer_enable(connectEvent, 1);
 }
@@ -139,15 +192,22 @@ void PulseAudioOutput::connectNow(pa_mainloop_api *api, pa_defer_event *event, v
 {
     api->defer_enable(event, 0);
     auto *self = static_cast<PulseAudioOutput *>(userdata);
+    if (self->link != Link::connecting || self->context)
+        return;
     self->context = pa_context_new(api, "Thrumwicks");
     if (!self->context) {
         self->fail();
         return;
     }
     pa_context_set_state_callback(self->context, &PulseAudioOutput::onContextState, self);
-    // Never start a server of our own: without one, sounds are silent until it is back.
+    // Never start a server of our own: without one, sounds wait until one appears.
     if (pa_context_connect(self->context, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
         self->fail();
+}
+
+void PulseAudioOutput::retryNow(pa_mainloop_api *, pa_time_event *, const struct timeval *, void *userdata)
+{
+    static_cast<PulseAudioOutput *>(userdata)->requestConnection();
 }
 
 void PulseAudioOutput::onContextState(pa_context *context, void *userdata)
@@ -155,6 +215,11 @@ void PulseAudioOutput::onContextState(pa_context *context, void *userdata)
     auto *self = static_cast<PulseAudioOutput *>(userdata);
     switch (pa_context_get_state(context)) {
     case PA_CONTEXT_READY:
+        self->link = Link::connected;
+        self->outageReported = false;
+        self->retryDelay = self->settings.firstRetry;
+        qCDebug(audioLog) << "Connected to" << pa_context_get_server(context);
+        dropOperation(pa_context_get_server_info(context, &PulseAudioOutput::onServerInfo, self));
         self->connectStream();
         break;
     case PA_CONTEXT_FAILED:
@@ -166,12 +231,24 @@ void PulseAudioOutput::onContextState(pa_context *context, void *userdata)
     }
 }
 
-pa_buffer_attr PulseAudioOutput::bufferAttributes() const
+void PulseAudioOutput::onServerInfo(pa_context *, const pa_server_info *info, void *userdata)
+{
+    // PipeWire's Pulse service takes a block from the queue before it asks for the
+    // block that replaces it, so its read index is one request ahead of what the
+    // request tells.
+    if (info && info->server_name)
+        static_cast<PulseAudioOutput *>(userdata)->readsAheadOfRequests = std::strstr(info->server_name, "PipeWire");
+}
+
+pa_buffer_attr PulseAudioOutput::bufferAttributes(std::chrono::microseconds target) const
 {
     pa_buffer_attr attributes;
-    attributes.maxlength = attributes.prebuf = attributes.fragsize = static_cast<std::uint32_t>(-1);
-    attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(targetLengthUsec, &sampleSpec));
-    attributes.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(targetLengthUsec / 5, &sampleSpec));
+    attributes.maxlength = attributes.fragsize = static_cast<std::uint32_t>(-1);
+    attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t(target.count()), &sampleSpec));
+    attributes.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t(target.count()) / 5, &sampleSpec));
+    // Play as soon as there is a frame: a larger prebuf may exceed what the server
+    // asks for, and the stream would then wait uncorked for sound that never comes.
+    attributes.prebuf = frameSize;
     return attributes;
 }
 
@@ -182,11 +259,17 @@ void PulseAudioOutput::connectStream()
         fail();
         return;
     }
+    ++streamsMade;
+    streamState = StreamState::connecting;
+    streamTarget = wantedTarget;
+    streamOrigin = mixer.writePosition();
+    writtenEnd = streamOrigin;
+    corkedReadFrame = -1;
+    pendingTimingReplies = 0;
     pa_stream_set_state_callback(stream, &PulseAudioOutput::onStreamState, this);
     pa_stream_set_write_callback(stream, &PulseAudioOutput::onWrite, this);
     pa_stream_set_underflow_callback(stream, &PulseAudioOutput::onUnderflow, this);
-    const pa_buffer_attr attributes = bufferAttributes();
-    corked = true;
+    const pa_buffer_attr attributes = bufferAttributes(streamTarget);
     const auto flags = static_cast<pa_stream_flags_t>(PA_STREAM_START_CORKED | PA_STREAM_ADJUST_LATENCY);
     if (pa_stream_connect_playback(stream, nullptr, &attributes, flags, nullptr, nullptr) < 0)
         fail();
@@ -197,9 +280,12 @@ void PulseAudioOutput::onStreamState(pa_stream *stream, void *userdata)
     auto *self = static_cast<PulseAudioOutput *>(userdata);
     switch (pa_stream_get_state(stream)) {
     case PA_STREAM_READY:
-        self->link = Link::ready;
+        self->streamState = StreamState::corked;
+        self->sinkInputIndex = pa_stream_get_index(stream);
+        // A new stream's server reads from the start of its buffer.
+        self->corkedReadFrame = self->streamOrigin;
         if (self->mixer.anySounding())
-            self->startCorkedStream();
+            self->uncork();
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
@@ -210,94 +296,260 @@ void PulseAudioOutput::onStreamState(pa_stream *stream, void *userdata)
     }
 }
 
+void PulseAudioOutput::replaceStream()
+{
+    dropStream();
+    if (link == Link::connected)
+        connectStream();
+}
+
 void PulseAudioOutput::fail()
 {
-    if (link == Link::failed)
-        return;
-    link = Link::failed;
+    const bool wasConnected = link == Link::connected;
+    dropStream();
+    dropContext();
+    link = Link::disconnected;
     // Sounds of the lost connection are dropped rather than played late.
     mixer.silenceAll();
-    // Freed on a later turn: the context and stream may be inside their own callbacks.
-    api->defer_enable(tearDownEvent, 1);
+    if (!wasConnected && !outageReported) {
+        outageReported = true;
+        qCWarning(audioLog) << "No sound server was found; key sounds will start when one appears.";
+    } else if (wasConnected) {
+        qCDebug(audioLog) << "The sound server went away; connecting again.";
+    }
+    // On the wall clock, as the main loop's time events are: a retry may come early
+    // or late when the clock is set, which costs nothing.
+    timeval when{};
+    pa_gettimeofday(&when);
+    api->time_restart(retryEvent, pa_timeval_add(&when, pa_usec_t(retryDelay.count()) * 1000));
+    retryDelay = std::min(retryDelay * 2, settings.longestRetry);
 }
 
-void PulseAudioOutput::tearDownNow(pa_mainloop_api *api, pa_defer_event *event, void *userdata)
+void PulseAudioOutput::dropStream()
+{
+    streamState = StreamState::none;
+    sinkInputIndex = PA_INVALID_INDEX;
+    if (!stream)
+        return;
+    pa_stream_set_state_callback(stream, nullptr, nullptr);
+    pa_stream_set_write_callback(stream, nullptr, nullptr);
+    pa_stream_set_underflow_callback(stream, nullptr, nullptr);
+    // The stream may be inside a callback of its own: it is freed on the next turn.
+    deadStreams.push_back(stream);
+    stream = nullptr;
+    api->defer_enable(reapEvent, 1);
+}
+
+void PulseAudioOutput::dropContext()
+{
+    if (!context)
+        return;
+    pa_context_set_state_callback(context, nullptr, nullptr);
+    deadContexts.push_back(context);
+    context = nullptr;
+    api->defer_enable(reapEvent, 1);
+}
+
+void PulseAudioOutput::reapNow(pa_mainloop_api *api, pa_defer_event *event, void *userdata)
 {
     api->defer_enable(event, 0);
-    static_cast<PulseAudioOutput *>(userdata)->tearDown();
+    static_cast<PulseAudioOutput *>(userdata)->reap();
 }
 
-void PulseAudioOutput::tearDown()
+void PulseAudioOutput::reap()
 {
-    if (stream) {
-        pa_stream_set_state_callback(stream, nullptr, nullptr);
-        pa_stream_set_write_callback(stream, nullptr, nullptr);
-        pa_stream_set_underflow_callback(stream, nullptr, nullptr);
-        pa_stream_disconnect(stream);
-        pa_stream_unref(stream);
-        stream = nullptr;
+    for (pa_stream *dead : deadStreams) {
+        pa_stream_disconnect(dead);
+        pa_stream_unref(dead);
     }
-    if (context) {
-        pa_context_set_state_callback(context, nullptr, nullptr);
-        pa_context_disconnect(context);
-        pa_context_unref(context);
-        context = nullptr;
+    deadStreams.clear();
+    for (pa_context *dead : deadContexts) {
+        pa_context_disconnect(dead);
+        pa_context_unref(dead);
     }
-    link = Link::idle;
-    corked = true;
+    deadContexts.clear();
 }
 
-void PulseAudioOutput::writeMixed(std::size_t bytes)
+std::uint32_t PulseAudioOutput::streamTargetLengthBytes() const
 {
-    while (bytes > 0) {
-        void *data = nullptr;
-        std::size_t length = bytes;
-        if (pa_stream_begin_write(stream, &data, &length) < 0 || !data || length == 0)
-            return;
-        length -= length % sizeof(std::int16_t);
-        const std::size_t frames = length / sizeof(std::int16_t);
-        if (mixer.mix(static_cast<std::int16_t *>(data), frames))
-            idleFrames = 0;
-        else
-            idleFrames += frames;
-        if (pa_stream_write(stream, data, length, nullptr, 0, PA_SEEK_RELATIVE) < 0)
-            return;
-        bytes -= std::min(bytes, length);
-    }
-}
-
-void PulseAudioOutput::startCorkedStream()
-{
-    // One target length of mixed sound goes ahead of the uncork, so the server
-    // starts playing it at once.
     const pa_buffer_attr *attributes = pa_stream_get_buffer_attr(stream);
-    writeMixed(attributes ? attributes->tlength : bufferAttributes().tlength);
-    idleFrames = 0;
-    corked = false;
+    return attributes ? attributes->tlength : bufferAttributes(streamTarget).tlength;
+}
+
+void PulseAudioOutput::write(std::size_t frames)
+{
+    const std::int64_t from = mixer.writePosition();
+    writeFrom(from, from + std::int64_t(frames));
+}
+
+void PulseAudioOutput::writeFrom(std::int64_t from, std::int64_t until)
+{
+    while (from < until) {
+        void *data = nullptr;
+        std::size_t length = std::size_t(until - from) * frameSize;
+        if (pa_stream_begin_write(stream, &data, &length) < 0 || !data || length < frameSize)
+            return;
+        length -= length % frameSize;
+        const std::size_t frames = length / frameSize;
+        auto *target = static_cast<std::int16_t *>(data);
+        if (from == mixer.writePosition())
+            mixer.mix(target, frames);
+        else
+            mixer.render(target, from, frames);
+        const auto offset = (from - streamOrigin) * std::int64_t(frameSize);
+        if (pa_stream_write(stream, data, length, nullptr, offset, PA_SEEK_ABSOLUTE) < 0)
+            return;
+        from += std::int64_t(frames);
+        writtenEnd = std::max(writtenEnd, from);
+    }
+}
+
+std::int64_t PulseAudioOutput::estimatedReadPosition() const
+{
+    // The server reads in blocks at the pace of real time, and asks for more after
+    // each; the requests we heard soonest after their block tell best where that
+    // pace puts the read index now. The block about to be read may still be
+    // there: what is written from this frame on is never cut.
+    const pa_usec_t now = pa_rtclock_now();
+    // A request overdue means our thread or the server lags, and the pace no longer
+    // tells where the server reads: the sound then goes after the queue, late but whole.
+    const auto requestPeriod = pa_usec_t(lastRequestFrames) * 1000000 / SampleBuffer::sampleRate;
+    if (now - lastRequestTime > 2 * requestPeriod + overdueSlack)
+        return mixer.writePosition();
+    std::int64_t line = anchorFrame;
+    for (const ReadSighting &sighting : sightings) {
+        if (sighting.time == 0 || now - sighting.time > sightingLifetime)
+            continue;
+        line = std::max(line, sighting.frame + framesIn(std::chrono::microseconds(now - sighting.time)));
+    }
+    const std::int64_t margin = framesIn(readMargin) + (readsAheadOfRequests ? lastRequestFrames : 0);
+    return std::clamp(line + margin, anchorFrame, mixer.writePosition());
+}
+
+void PulseAudioOutput::startOnRunningStream(Voice &voice)
+{
+    const std::int64_t from = estimatedReadPosition();
+    mixer.start(voice, from);
+    latestSoundEnd = std::max(latestSoundEnd, voice.end());
+    // The queue from there on is mixed again with the new sound in it.
+    writeFrom(from, mixer.writePosition());
+}
+
+void PulseAudioOutput::uncork()
+{
+    // From where the server reads first, one target length of mix, all that is
+    // still queued after it, and all the server asked for, so that the server plays
+    // the sound at once and asks for the rest.
+    const std::int64_t from = mixer.writePosition();
+    const std::int64_t until = std::max({from + std::int64_t(streamTargetLengthBytes() / frameSize),
+                                         from + std::int64_t(pa_stream_writable_size(stream) / frameSize), writtenEnd});
+    anchorFrame = from;
+    anchorTime = pa_rtclock_now();
+    lastRequestTime = anchorTime;
+    // The server starts reading here no sooner than now.
+    sightings.fill({});
+    sightings[0] = {anchorFrame, anchorTime};
+    nextSighting = 1;
+    corkedReadFrame = -1;
+    writeFrom(from, until);
+    streamState = StreamState::running;
     dropOperation(pa_stream_cork(stream, 0, nullptr, nullptr));
 }
 
-void PulseAudioOutput::onWrite(pa_stream *stream, std::size_t bytes, void *userdata)
+void PulseAudioOutput::cork()
 {
-    auto *self = static_cast<PulseAudioOutput *>(userdata);
-    if (self->corked)
-        return;
-    if (self->idleFrames >= idleFramesBeforeCork && !self->mixer.anySounding()) {
-        // Idle: a corked stream costs no wake-ups and lets the server suspend its sink.
-        self->corked = true;
-        dropOperation(pa_stream_cork(stream, 1, nullptr, nullptr));
-        dropOperation(pa_stream_flush(stream, nullptr, nullptr));
-        return;
-    }
-    self->writeMixed(bytes);
+    // Idle: a corked stream costs no wake-ups and lets the server suspend its sink.
+    // The queue stays; where the server will read first is asked for, so that the
+    // next sound is written there, over the silence queued after it.
+    streamState = StreamState::corked;
+    corkedReadFrame = -1;
+    dropOperation(pa_stream_cork(stream, 1, nullptr, nullptr));
+    ++pendingTimingReplies;
+    dropOperation(pa_stream_update_timing_info(stream, &PulseAudioOutput::onCorkedTiming, this));
 }
 
-void PulseAudioOutput::onUnderflow(pa_stream *stream, void *userdata)
+void PulseAudioOutput::onCorkedTiming(pa_stream *stream, int success, void *userdata)
 {
     auto *self = static_cast<PulseAudioOutput *>(userdata);
-    if (self->targetLengthUsec >= maxTargetLengthUsec)
+    if (stream != self->stream)
         return;
-    self->targetLengthUsec *= 2;
-    const pa_buffer_attr attributes = self->bufferAttributes();
-    dropOperation(pa_stream_set_buffer_attr(stream, &attributes, nullptr, nullptr));
+    // Only the answer to the latest cork tells where the corked stream stands.
+    if (--self->pendingTimingReplies > 0 || self->streamState != StreamState::corked || !success)
+        return;
+    const pa_timing_info *timing = pa_stream_get_timing_info(stream);
+    if (!timing || timing->read_index_corrupt || timing->read_index < 0)
+        return;
+    // PipeWire has the next block already taken: it reads on from after it.
+    const std::int64_t readFrame = self->streamOrigin + timing->read_index / std::int64_t(frameSize)
+        + (self->readsAheadOfRequests ? self->lastRequestFrames : 0);
+    // What sounded before the cork lies before it; a frame past the write position
+    // would leave a gap, so that is never taken.
+    if (readFrame <= self->mixer.writePosition() && readFrame >= self->latestSoundEnd)
+        self->corkedReadFrame = readFrame;
+}
+
+void PulseAudioOutput::noteRequest(std::size_t bytes)
+{
+    // The server asks for what its queue lacks of the target length, so its read
+    // index stood that much short of a full queue behind what we had written. A
+    // server that went on reading through an underflow (PipeWire's does) asks for
+    // more than the target length: it reads past what we wrote, and our timeline
+    // skips ahead to it, or everything written would land where it has already read.
+    const std::int64_t readFrame =
+        mixer.writePosition() - (std::int64_t(streamTargetLengthBytes()) - std::int64_t(bytes)) / std::int64_t(frameSize);
+    if (readFrame > mixer.writePosition())
+        mixer.moveTo(readFrame);
+    lastRequestTime = pa_rtclock_now();
+    anchorTime = lastRequestTime;
+    anchorFrame = readFrame;
+    lastRequestFrames = std::int64_t(bytes / frameSize);
+    sightings[nextSighting] = {anchorFrame, anchorTime};
+    nextSighting = (nextSighting + 1) % sightings.size();
+}
+
+void PulseAudioOutput::adaptTarget(std::size_t framesWritten)
+{
+    cleanFrames += std::int64_t(framesWritten);
+    if (cleanFrames < framesIn(settings.cleanBeforeShrink) || wantedTarget <= settings.shortestTarget)
+        return;
+    cleanFrames = 0;
+    wantedTarget = std::max(wantedTarget / 2, settings.shortestTarget);
+    qCDebug(audioLog) << "No underflow for a while: target length" << wantedTarget.count() << "us";
+}
+
+void PulseAudioOutput::onWrite(pa_stream *, std::size_t bytes, void *userdata)
+{
+    auto *self = static_cast<PulseAudioOutput *>(userdata);
+    if (self->streamState != StreamState::running)
+        return;
+    self->noteRequest(bytes);
+    // Judged by where the server reads, not by what was written: a sound still in
+    // its queue has not been heard, and a stream dropped now would take it along.
+    const std::int64_t heardUntil = self->anchorFrame;
+    const bool silent = !self->mixer.anySounding() && heardUntil >= self->latestSoundEnd + framesIn(afterLastSound);
+    const bool idle = silent && heardUntil >= self->latestSoundEnd + framesIn(self->settings.idleBeforeCork);
+    // A new target length takes a new stream, made while nothing sounds.
+    if (silent && self->wantedTarget != self->streamTarget) {
+        self->replaceStream();
+        return;
+    }
+    if (idle) {
+        self->cork();
+        return;
+    }
+    self->write(bytes / frameSize);
+    self->adaptTarget(bytes / frameSize);
+}
+
+void PulseAudioOutput::onUnderflow(pa_stream *, void *userdata)
+{
+    auto *self = static_cast<PulseAudioOutput *>(userdata);
+    if (self->streamState != StreamState::running)
+        return;
+    ++self->underflows;
+    self->cleanFrames = 0;
+    if (self->wantedTarget != self->streamTarget || self->wantedTarget >= self->settings.longestTarget)
+        return;
+    self->wantedTarget = std::min(self->wantedTarget * 2, self->settings.longestTarget);
+    qCDebug(audioLog) << "Underflow: target length" << self->wantedTarget.count() << "us";
 }

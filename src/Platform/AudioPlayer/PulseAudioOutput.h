@@ -5,58 +5,162 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <vector>
 
-// The one playback stream to the sound server, fed by our own mixer on the
-// threaded main loop's thread. Connects on first need and again after the server
-// went away; a voice started while no stream is up is kept only until the
-// connection in progress fails. Corks itself after a second without sound.
-// Every public function may be called from the Qt main thread; none blocks on the
+// The one playback stream to the sound server (PulseAudio, or PipeWire's Pulse
+// service), fed by our own mixer on the threaded main loop's thread. It connects
+// as soon as it is made, keeps a corked stream ready, and comes back by itself
+// after the server went away or when one first appears.
+//
+// What keeps it able to play the next key, whatever happened to the stream:
+// - every write answers all the server asked for, so a request is never lost,
+//   and a stream is uncorked with at least one target length of sound;
+// - the stream waits for one frame only before it plays (prebuf), so it never
+//   sits uncorked on queued sound, whatever the server made of its lengths;
+// - its buffer attributes are never changed on the live stream: a new target
+//   length comes with a new stream, swapped in while nothing sounds;
+// - a stream that stops asking for sound while it should be playing is replaced.
+//
+// Every write names its place in the server's buffer (an absolute seek), so the
+// mixer's frames and the server's byte index stay one timeline. A sound started
+// on the running stream is then written just past where the server reads, over
+// the mix already queued there and consistent with it, instead of behind that
+// queue; one started on a corked stream goes where the server will read first.
+// Every public function may be called from the Qt main thread; none waits for the
 // server.
 class PulseAudioOutput {
 public:
+    struct Settings {
+        // How long the stream runs on without sound before it corks.
+        std::chrono::milliseconds idleBeforeCork{1000};
+        // The target length a stream starts with and comes back to, and the most it grows to.
+        std::chrono::microseconds shortestTarget{10000};
+        std::chrono::microseconds longestTarget{80000};
+        // Running time without underflow after which a grown target length halves.
+        std::chrono::milliseconds cleanBeforeShrink{30000};
+        // How long a running stream may go without a request before it counts as stuck.
+        std::chrono::milliseconds stuckAfter{500};
+        // The first and the longest wait before connecting again while there is no server.
+        std::chrono::milliseconds firstRetry{250};
+        std::chrono::milliseconds longestRetry{4000};
+    };
+
+    // What the output believes of its stream, for tests to hold against the server.
+    struct Status {
+        bool connected = false;
+        bool streamReady = false;
+        bool corked = true;
+        std::uint32_t sinkInputIndex = PA_INVALID_INDEX;
+        std::uint32_t targetLengthUsec = 0;
+        std::uint32_t wantedTargetLengthUsec = 0;
+        int underflows = 0;
+        int streamsMade = 0;
+        int stuckStreams = 0;
+        // Plays that found the stream corked and uncorked it.
+        int uncorks = 0;
+    };
+
     PulseAudioOutput();
+    explicit PulseAudioOutput(const Settings &settings);
     ~PulseAudioOutput();
     PulseAudioOutput(const PulseAudioOutput &) = delete;
     PulseAudioOutput &operator=(const PulseAudioOutput &) = delete;
 
     void addVoice(Voice *voice);
     void removeVoice(Voice *voice);
-    // Starts connecting when there is no stream.
+    // Connects now unless connected or connecting.
     void prepare();
-    void rewind(Voice &voice);
     void setVolume(Voice &voice, float volume);
+    // Sounds the voice from its first sample, as soon as the stream can.
     void start(Voice &voice);
 
+    Status status() const;
+
 private:
-    enum class Link { idle, connecting, ready, failed };
+    enum class Link { disconnected, connecting, connected };
+    enum class StreamState { none, connecting, corked, running };
 
     static void connectNow(pa_mainloop_api *api, pa_defer_event *event, void *userdata);
-    static void tearDownNow(pa_mainloop_api *api, pa_defer_event *event, void *userdata);
+    static void reapNow(pa_mainloop_api *api, pa_defer_event *event, void *userdata);
+    static void retryNow(pa_mainloop_api *api, pa_time_event *event, const struct timeval *tv, void *userdata);
     static void onContextState(pa_context *context, void *userdata);
     static void onStreamState(pa_stream *stream, void *userdata);
     static void onWrite(pa_stream *stream, std::size_t bytes, void *userdata);
     static void onUnderflow(pa_stream *stream, void *userdata);
+    static void onCorkedTiming(pa_stream *stream, int success, void *userdata);
+    static void onServerInfo(pa_context *context, const pa_server_info *info, void *userdata);
 
     void requestConnection();
     void connectStream();
+    void replaceStream();
     void fail();
-    void tearDown();
-    void writeMixed(std::size_t bytes);
-    void startCorkedStream();
-    pa_buffer_attr bufferAttributes() const;
+    void dropStream();
+    void dropContext();
+    void reap();
+    void startOnRunningStream(Voice &voice);
+    void uncork();
+    void cork();
+    void write(std::size_t frames);
+    void writeFrom(std::int64_t from, std::int64_t until);
+    void noteRequest(std::size_t bytes);
+    void adaptTarget(std::size_t framesWritten);
+    std::int64_t estimatedReadPosition() const;
+    std::uint32_t streamTargetLengthBytes() const;
+    pa_buffer_attr bufferAttributes(std::chrono::microseconds target) const;
 
+    const Settings settings;
     pa_threaded_mainloop *mainloop = nullptr;
     pa_mainloop_api *api = nullptr;
-    // Made once, and only switched on when needed, so that asking for a
-    // connection from play() allocates nothing.
+    // Made once and only switched on when needed, so that a play never allocates them.
     pa_defer_event *connectEvent = nullptr;
-    pa_defer_event *tearDownEvent = nullptr;
+    pa_defer_event *reapEvent = nullptr;
+    pa_time_event *retryEvent = nullptr;
+
     pa_context *context = nullptr;
     pa_stream *stream = nullptr;
-    Link link = Link::idle;
-    bool corked = true;
-    std::uint32_t targetLengthUsec;
-    std::size_t idleFrames = 0;
+    // Left by a callback of their own, freed on the next turn of the loop.
+    std::vector<pa_context *> deadContexts;
+    std::vector<pa_stream *> deadStreams;
+    Link link = Link::disconnected;
+    StreamState streamState = StreamState::none;
+    bool outageReported = false;
+    std::chrono::milliseconds retryDelay;
+
     VoiceMixer mixer;
+    // The end of the latest sound started: the stream corks a while after it.
+    std::int64_t latestSoundEnd = 0;
+    // The mixer's frame at the start of the stream's buffer (its byte index 0).
+    std::int64_t streamOrigin = 0;
+    // The end of what was written to the stream: a sound written over the queue
+    // goes on to there, so that no older mix is left after it.
+    std::int64_t writtenEnd = 0;
+    // Where the server's read index was, in the mixer's frames, at a moment of the
+    // real-time clock: what a sound on the running stream is written over from.
+    std::int64_t anchorFrame = 0;
+    pa_usec_t anchorTime = 0;
+    pa_usec_t lastRequestTime = 0;
+    std::int64_t lastRequestFrames = 0;
+    bool readsAheadOfRequests = false;
+    // The latest requests' read positions, in frames and real time.
+    struct ReadSighting {
+        std::int64_t frame = 0;
+        pa_usec_t time = 0;
+    };
+    std::array<ReadSighting, 64> sightings{};
+    std::size_t nextSighting = 0;
+    // Where the corked stream's server reads first, once it has told us.
+    std::int64_t corkedReadFrame = -1;
+    int pendingTimingReplies = 0;
+
+    std::chrono::microseconds streamTarget;
+    std::chrono::microseconds wantedTarget;
+    std::int64_t cleanFrames = 0;
+    std::uint32_t sinkInputIndex = PA_INVALID_INDEX;
+    int underflows = 0;
+    int streamsMade = 0;
+    int stuckStreams = 0;
+    int uncorks = 0;
 };

@@ -19,7 +19,8 @@ void PulseAudioPlayer::prepareToPlay()
 
 void PulseAudioPlayer::rewind()
 {
-    output->rewind(voice);
+    // Every play starts from the first sample, also over a sound still playing, so
+    // there is no position to move.
 }
 
 void PulseAudioPlayer::setVolume(float volume)

@@ -3,16 +3,30 @@
 #include "Platform/AudioPlayer/PulseAudioPlayer.h"
 #include "Platform/AudioPlayer/SoundDecoder.h"
 
+PulseAudioPlayerFactory::PulseAudioPlayerFactory() : PulseAudioPlayerFactory(PulseAudioOutput::Settings{}) {}
+
+PulseAudioPlayerFactory::PulseAudioPlayerFactory(const PulseAudioOutput::Settings &settings)
+    : sharedOutput(std::make_shared<PulseAudioOutput>(settings))
+{
+}
+
+std::shared_ptr<const SampleBuffer> PulseAudioPlayerFactory::decoded(const QString &filePath)
+{
+    auto found = sounds.constFind(filePath);
+    if (found == sounds.constEnd())
+        found = sounds.insert(filePath, SoundDecoder::decode(filePath));
+    return *found;
+}
+
 std::unique_ptr<AudioPlayer> PulseAudioPlayerFactory::makePlayer(const QString &filePath)
 {
-    std::shared_ptr<const SampleBuffer> sound = decoded.value(filePath).lock();
-    if (!sound) {
-        sound = SoundDecoder::decode(filePath);
-        if (!sound)
-            return nullptr;
-        decoded.insert(filePath, sound);
-    }
-    if (!output)
-        output = std::make_shared<PulseAudioOutput>();
-    return std::make_unique<PulseAudioPlayer>(output, std::move(sound));
+    std::shared_ptr<const SampleBuffer> sound = decoded(filePath);
+    if (!sound)
+        return nullptr;
+    return std::make_unique<PulseAudioPlayer>(sharedOutput, std::move(sound));
+}
+
+void PulseAudioPlayerFactory::prepareFile(const QString &filePath)
+{
+    decoded(filePath);
 }

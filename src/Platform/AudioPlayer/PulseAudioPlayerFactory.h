@@ -9,13 +9,24 @@
 
 #include <memory>
 
-// Makes players on one output stream to the sound server, made with the first
-// player. Each file is decoded once; its players share the samples.
+// Makes players on one output stream to the sound server, which starts connecting
+// when the factory is made. Each file is decoded once, and its samples are kept
+// for the life of the factory: its players share them.
 class PulseAudioPlayerFactory final : public AudioPlayerFactory {
 public:
+    PulseAudioPlayerFactory();
+    explicit PulseAudioPlayerFactory(const PulseAudioOutput::Settings &settings);
+
     std::unique_ptr<AudioPlayer> makePlayer(const QString &filePath) override;
+    void prepareFile(const QString &filePath) override;
+
+    // The shared output, for tests that look at its stream.
+    const PulseAudioOutput &output() const { return *sharedOutput; }
 
 private:
-    std::shared_ptr<PulseAudioOutput> output;
-    QHash<QString, std::weak_ptr<const SampleBuffer>> decoded;
+    std::shared_ptr<const SampleBuffer> decoded(const QString &filePath);
+
+    std::shared_ptr<PulseAudioOutput> sharedOutput;
+    // A file that could not be decoded is kept as null, and never read again.
+    QHash<QString, std::shared_ptr<const SampleBuffer>> sounds;
 };

@@ -2,14 +2,18 @@
 
 #include "Platform/AudioPlayer/SampleBuffer.h"
 
-#include <cstddef>
+#include <cstdint>
 #include <memory>
 
 // One player's place in the mixer, allocated with the player so that starting a
-// sound allocates nothing.
+// sound allocates nothing. A started voice sounds from the frame `start` of the
+// mixer's timeline to `start` plus its length; its mix is a pure function of
+// those, so the mixer can render any stretch of it again.
 struct Voice {
     std::shared_ptr<const SampleBuffer> sound;
-    std::size_t position = 0;
     float volume = 1.0f;
-    bool sounding = false;
+    bool started = false;
+    std::int64_t start = 0;
+
+    std::int64_t end() const { return start + static_cast<std::int64_t>(sound->samples.size()); }
 };

@@ -43,6 +43,16 @@ void AudioEngineService::play(const QString &soundID, double volume)
     index = (i + 1) % players.size();
 }
 
+void AudioEngineService::prepareSounds(const QStringList &soundIDs)
+{
+    for (const QString &soundID : soundIDs) {
+        if (playerPools.find(soundID) != playerPools.end())
+            continue;
+        if (const std::optional<QString> path = resolveSoundURL(soundID))
+            playerFactory->prepareFile(*path);
+    }
+}
+
 AudioEngineService::PlayerPool AudioEngineService::loadPlayerPool(const QString &soundID)
 {
     PlayerPool players;

@@ -15,7 +15,9 @@
 
 // Plays catalogue sounds through a small pool of prepared players per sound id,
 // built on the id's first play and kept for the life of the service, so that fast
-// typing overlaps sounds and a key press never waits for a file. Main thread only.
+// typing overlaps sounds and a key press never waits for a file. The files of the
+// sounds in use are read ahead (prepareSounds), so not even the first play of
+// one reads a file. Main thread only.
 class AudioEngineService final : public AudioEngineServicing {
 public:
     // Players on the sound server; sounds from the application's resource tree.
@@ -25,6 +27,8 @@ public:
     AudioEngineService &operator=(const AudioEngineService &) = delete;
 
     void play(const QString &soundID, double volume) override;
+    // Reads the ids' files into the player factory; builds no pool.
+    void prepareSounds(const QStringList &soundIDs) override;
 
     const int poolSize = 4;
 

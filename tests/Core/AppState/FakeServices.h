@@ -53,8 +53,10 @@ struct Play {
 class FakeAudioEngine final : public AudioEngineServicing {
 public:
     void play(const QString &soundID, double volume) override { plays.append({soundID, volume}); }
+    void prepareSounds(const QStringList &soundIDs) override { prepared.append(soundIDs); }
 
     QList<Play> plays;
+    QList<QStringList> prepared;
 };
 
 class FakeLaunchAtLoginService final : public LaunchAtLoginServicing {

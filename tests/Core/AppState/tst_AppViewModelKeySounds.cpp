@@ -50,6 +50,28 @@ private slots:
         QCOMPARE(rig.audio.plays, QList<Play>({{soundID, 0.3}}));
     }
 
+    // The first key after launch, or after a new sound was chosen, reads no file.
+    void theRecordsSoundsAreReadAheadAtStartAndWhenChosen()
+    {
+        Rig rig;
+        rig.persistence.stored = distinctSounds();
+        rig.persistence.stored.deleteSpecialSoundID = QStringLiteral("system_glass");
+        AppViewModel &viewModel = rig.start();
+        QCOMPARE(rig.audio.prepared, (QList<QStringList>{{"system_glass", "mechanical_space", "soft_touch_return"}}));
+        QVERIFY(rig.audio.plays.isEmpty());
+
+        AppSettings changed = viewModel.settings();
+        changed.masterVolume = 0.9;
+        viewModel.setSettings(changed);
+        QCOMPARE(rig.audio.prepared.size(), 1);
+
+        changed.returnSpecialSoundID = std::nullopt;
+        changed.selectedSoundID = QStringLiteral("system_punch");
+        viewModel.setSettings(changed);
+        QCOMPARE(rig.audio.prepared.size(), 2);
+        QCOMPARE(rig.audio.prepared.last(), (QStringList{"system_punch", "mechanical_space", "system_glass"}));
+    }
+
     void specialKeyWithoutOverrideFollowsTheGeneralSound()
     {
         Rig rig;

@@ -107,71 +107,60 @@ long firstAbove(const std::vector<float> &samples, float threshold, std::size_t 
     return -1;
 }
 
-MonitorRecording::MonitorRecording(QString path) : path(std::move(path)) {}
+SinkRecording::SinkRecording(const SinkCapture &capture) : capture(capture), from(capture.size()) {}
 
-MonitorRecording::~MonitorRecording()
+std::vector<float> SinkRecording::samples() const
 {
-    if (recorder.state() != QProcess::NotRunning) {
-        recorder.kill();
-        recorder.waitForFinished(2000);
-    }
+    std::vector<float> played;
+    for (std::int16_t sample : capture.samplesFrom(from, capture.size()))
+        played.push_back(sample / 32768.0f);
+    return played;
 }
 
-bool MonitorRecording::start()
+std::vector<float> SinkRecording::stop() const
 {
-    recorder.start(QStringLiteral("parecord"),
-                   {QStringLiteral("--latency-msec=20"), QStringLiteral("-d"), QStringLiteral("cap.monitor"),
-                    QStringLiteral("--file-format=wav"), QStringLiteral("--channels=1"),
-                    QStringLiteral("--rate=44100"), path});
-    if (!recorder.waitForStarted(3000))
-        return false;
-    // An idle null sink renders up to 2 s ahead at once, and until that time has
-    // passed neither the capture nor a starting stream gets anything. So wait until
-    // the capture grows in real time: 300 ms of sound over the last 300 ms.
-    constexpr qint64 bytesPerSecond = sampleRate * 2;
+    // The last sound leaves the server within its latency. A PipeWire graph with
+    // nothing to play writes nothing, so a pause in the flow ends the wait too.
+    const std::size_t wanted = capture.size() + sampleRate * 3 / 10;
     QElapsedTimer clock;
     clock.start();
-    std::vector<std::pair<qint64, qint64>> sizes; // (ms, bytes)
-    while (clock.elapsed() < 6000) {
-        if (recorder.state() != QProcess::Running)
-            return false;
-        const qint64 now = clock.elapsed();
-        sizes.emplace_back(now, QFileInfo(path).size());
-        for (const auto &[then, size] : sizes) {
-            if (now - then < 300)
-                break;
-            if (now - then > 320)
-                continue;
-            const qint64 grown = (sizes.back().second - size) * 1000 / bytesPerSecond;
-            if (size > 0 && grown >= 200 && grown <= 400) {
-                realTime.start();
-                bytesAtRealTime = sizes.back().second;
-                return true;
-            }
+    std::size_t seen = capture.size();
+    qint64 grew = 0;
+    while (capture.size() < wanted && clock.elapsed() < 3000) {
+        QTest::qWait(10);
+        if (capture.size() != seen) {
+            seen = capture.size();
+            grew = clock.elapsed();
+        } else if (clock.elapsed() >= 300 && clock.elapsed() - grew >= 200) {
+            break;
         }
-        QTest::qWait(10);
     }
-    return false;
+    return samples();
 }
 
-std::vector<float> MonitorRecording::stop()
+bool startCapture(SinkCapture &capture)
 {
-    // Lets the last sounds through the capture's latency before it ends: the file
-    // must hold 300 ms more than it did now, and, as a loaded recorder may lag
-    // behind the sink, also everything up to 300 ms past now since the capture
-    // ran in real time.
-    constexpr qint64 bytesPerSecond = sampleRate * 2;
-    constexpr qint64 tail = bytesPerSecond * 300 / 1000;
-    const qint64 sinceRealTime = realTime.isValid() ? realTime.elapsed() : 0;
-    const qint64 wanted = std::max(QFileInfo(path).size() + tail,
-                                   bytesAtRealTime + sinceRealTime * bytesPerSecond / 1000 + tail);
-    QElapsedTimer clock;
-    clock.start();
-    while (recorder.state() == QProcess::Running && QFileInfo(path).size() < wanted && clock.elapsed() < 5000)
-        QTest::qWait(10);
-    recorder.terminate();
-    recorder.waitForFinished(3000);
-    return readSoundFile(path);
+    if (!capture.start())
+        return false;
+    if (qgetenv("THRUMWICKS_SOUND_SERVER") == "pipewire")
+        return true;
+    return capture.waitForRealTime(5);
+}
+
+bool isWhole(const Occurrence &occurrence)
+{
+    return std::fabs(occurrence.gain - 1.0) < 0.02 && occurrence.residual < 1e-3;
+}
+
+QString describe(const std::vector<Occurrence> &occurrences)
+{
+    QStringList parts;
+    for (const Occurrence &occurrence : occurrences)
+        parts.append(QStringLiteral("at %1 gain %2 residual %3")
+                         .arg(occurrence.offset)
+                         .arg(occurrence.gain)
+                         .arg(occurrence.residual));
+    return QStringLiteral("%1 found: [%2]").arg(occurrences.size()).arg(parts.join(QLatin1String("; ")));
 }
 
 std::vector<Occurrence> findOccurrences(const std::vector<float> &recording, const std::vector<float> &sound,

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QProcess>
 #include <QString>
+
+#include "common/SinkCapture.h"
 
 #include <vector>
 
@@ -24,23 +24,25 @@ std::vector<float> readSoundFile(const QString &path);
 // Index of the first sample louder than the threshold, or -1.
 long firstAbove(const std::vector<float> &samples, float threshold, std::size_t from = 0);
 
-// Records the null sink's monitor into a WAV file while it lives.
-class MonitorRecording {
+// What the session's pipe sink plays from the moment this is made: a faithful
+// record of what a device would play, unlike a null sink's monitor, which loses
+// the head of a sound the server rewinds in.
+class SinkRecording {
 public:
-    explicit MonitorRecording(QString path);
-    ~MonitorRecording();
-    // Starts parecord and returns once the capture runs.
-    bool start();
-    // Ends the capture once it holds what was played up to now, and returns it.
-    std::vector<float> stop();
+    explicit SinkRecording(const SinkCapture &capture);
+    // What has come through so far, as floats.
+    std::vector<float> samples() const;
+    // Waits until what was played up to now has come through, and returns it all.
+    std::vector<float> stop() const;
 
 private:
-    QString path;
-    QProcess recorder;
-    // Since when, and from what file size, the capture grew in real time.
-    QElapsedTimer realTime;
-    qint64 bytesAtRealTime = 0;
+    const SinkCapture &capture;
+    std::size_t from;
 };
+
+// Starts a capture of the pipe sink, made the default sink, before any stream of
+// the test exists; on PulseAudio also waits until it runs in real time.
+bool startCapture(SinkCapture &capture);
 
 struct Occurrence {
     std::size_t offset = 0;
@@ -48,6 +50,11 @@ struct Occurrence {
     // Energy of the recording minus the scaled sound, against the sound's energy.
     double residual = 0;
 };
+
+// Heard at its own level with nothing missing: not cut, not broken by a gap.
+bool isWhole(const Occurrence &occurrence);
+// The occurrences for a failure message.
+QString describe(const std::vector<Occurrence> &occurrences);
 
 // Every place where the recording holds the sound (normalised correlation above
 // minimumCorrelation), in order.

@@ -13,33 +13,9 @@ using namespace AudioTestSupport;
 
 namespace {
 
-QString describe(const std::vector<Occurrence> &occurrences)
+bool soundServer(const char *command)
 {
-    QStringList parts;
-    for (const Occurrence &occurrence : occurrences)
-        parts.append(QStringLiteral("at %1 gain %2 residual %3")
-                         .arg(occurrence.offset)
-                         .arg(occurrence.gain)
-                         .arg(occurrence.residual));
-    return QStringLiteral("[%1]").arg(parts.join(QLatin1String("; ")));
-}
-
-bool isWhole(const Occurrence &occurrence)
-{
-    return std::fabs(occurrence.gain - 1.0) < 0.02 && occurrence.residual < 1e-3;
-}
-
-// The sound without its first 15 ms. The first play after the stream was corked
-// makes the null sink rewind what it had rendered ahead, and its monitor misses the
-// rewound part (up to the capture's latency); the rest of the sound must be there.
-std::vector<float> body(const std::vector<float> &sound)
-{
-    return std::vector<float>(sound.begin() + sampleRate * 15 / 1000, sound.end());
-}
-
-bool pulseServer(const char *command)
-{
-    return QProcess::execute(QStringLiteral(PULSE_SERVER_SCRIPT), {QString::fromLatin1(command)}) == 0;
+    return QProcess::execute(QStringLiteral(SOUND_SERVER_SCRIPT), {QString::fromLatin1(command)}) == 0;
 }
 
 struct TwoCopies {
@@ -86,12 +62,13 @@ TwoCopies fitTwoCopies(const std::vector<float> &recording, std::size_t start, c
 
 } // namespace
 
-// Plays through the real layer to the harness's null sink and checks what its
-// monitor captured against the decoded files.
+// Plays through the real layer to the session's pipe sink and checks what it
+// played against the decoded files.
 class PulseAudioPlaybackTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir directory;
+    SinkCapture capture;
     std::vector<float> first;
     std::vector<float> second;
 
@@ -105,7 +82,10 @@ private slots:
         second = burst(12, 0.4f, 60);
         QVERIFY(writeAiff(file("first.aiff"), first));
         QVERIFY(writeAiff(file("second.aiff"), second));
+        QVERIFY(startCapture(capture));
     }
+
+    void cleanupTestCase() { capture.stop(); }
 
     void soundsComeOutWhole()
     {
@@ -116,8 +96,7 @@ private slots:
         player->prepareToPlay();
         other->prepareToPlay();
 
-        MonitorRecording recording(file("whole.wav"));
-        QVERIFY(recording.start());
+        SinkRecording recording(capture);
         player->play();
         QTest::qWait(300);
         other->play();
@@ -126,27 +105,24 @@ private slots:
         player->play();
         const std::vector<float> recorded = recording.stop();
 
-        const auto firstBodies = findOccurrences(recorded, body(first));
-        QVERIFY2(firstBodies.size() == 2 && isWhole(firstBodies[0]), qPrintable(describe(firstBodies)));
-        // On the running stream, every sample of the file comes out unchanged.
+        // Every sample of each file comes out unchanged, after idle and on the running stream.
+        const auto firsts = findOccurrences(recorded, first);
+        QVERIFY2(firsts.size() == 2 && isWhole(firsts[0]) && isWhole(firsts[1]), qPrintable(describe(firsts)));
         const auto seconds = findOccurrences(recorded, second);
         QVERIFY2(seconds.size() == 1 && isWhole(seconds[0]), qPrintable(describe(seconds)));
-        const auto firsts = findOccurrences(recorded, first);
-        QVERIFY2(!firsts.empty() && isWhole(firsts.back()) && firsts.back().offset > seconds[0].offset,
-                 qPrintable(describe(firsts)));
+        QVERIFY(firsts[0].offset < seconds[0].offset && seconds[0].offset < firsts[1].offset);
     }
 
     void volumeScalesTheAmplitude()
     {
         QVERIFY(writeAiff(file("mechanical_key_default.aiff"), first));
         AudioEngineService service(std::make_unique<PulseAudioPlayerFactory>(), ResourceLookup(directory.path()));
-        MonitorRecording recording(file("volume.wav"));
-        QVERIFY(recording.start());
+        SinkRecording recording(capture);
         for (double volume : {1.0, 0.25, 1.0}) {
             service.play(QStringLiteral("mechanical_default"), volume);
             QTest::qWait(200);
         }
-        const auto found = findOccurrences(recording.stop(), body(first));
+        const auto found = findOccurrences(recording.stop(), first);
         QVERIFY2(found.size() == 3, qPrintable(describe(found)));
         QVERIFY2(std::fabs(found[1].gain / found[2].gain - 0.25) < 0.025, qPrintable(describe(found)));
         QVERIFY2(std::fabs(found[0].gain / found[2].gain - 1.0) < 0.05, qPrintable(describe(found)));
@@ -160,8 +136,7 @@ private slots:
         auto other = factory.makePlayer(file("first.aiff"));
         QVERIFY(primer && player && other);
 
-        MonitorRecording recording(file("overlap.wav"));
-        QVERIFY(recording.start());
+        SinkRecording recording(capture);
         primer->play();
         QTest::qWait(300);
         player->play();
@@ -169,7 +144,7 @@ private slots:
         other->play();
         const std::vector<float> recorded = recording.stop();
 
-        const auto primed = findOccurrences(recorded, body(second));
+        const auto primed = findOccurrences(recorded, second);
         QVERIFY2(primed.size() == 1, qPrintable(describe(primed)));
         // The sound starts loud on its first sample, and the running stream loses
         // nothing, so the first loud sample after the primer is where the first copy begins.
@@ -194,14 +169,13 @@ private slots:
         auto other = factory.makePlayer(file("second.aiff"));
         QVERIFY(player && other);
 
-        MonitorRecording recording(file("corked.wav"));
-        QVERIFY(recording.start());
+        SinkRecording recording(capture);
         player->play();
         QTest::qWait(1800);
         other->play();
         const std::vector<float> recorded = recording.stop();
 
-        const auto found = findOccurrences(recorded, body(second));
+        const auto found = findOccurrences(recorded, second);
         QVERIFY2(found.size() == 1 && isWhole(found[0]), qPrintable(describe(found)));
     }
 
@@ -212,54 +186,54 @@ private slots:
         auto other = factory.makePlayer(file("second.aiff"));
         QVERIFY(player && other);
         {
-            MonitorRecording recording(file("before.wav"));
-            QVERIFY(recording.start());
+            SinkRecording recording(capture);
             player->play();
-            QCOMPARE(findOccurrences(recording.stop(), body(first)).size(), std::size_t(1));
+            QCOMPARE(findOccurrences(recording.stop(), first).size(), std::size_t(1));
         }
 
-        QVERIFY(pulseServer("stop"));
-        QTest::qWait(200);
+        QVERIFY(soundServer("stop"));
+        QVERIFY(QTest::qWaitFor([&] { return !factory.output().status().connected; }, 5000));
         player->play();
         QTest::qWait(200);
-        QVERIFY(pulseServer("start"));
+        QVERIFY(soundServer("start"));
 
-        MonitorRecording recording(file("after.wav"));
-        QVERIFY(recording.start());
-        // The first plays may be lost while the connection comes back.
+        SinkRecording recording(capture);
+        // Plays while the connection comes back may be lost; once the new stream is
+        // ready, none is.
         for (int i = 0; i < 3; ++i) {
             player->rewind();
             player->play();
             QTest::qWait(150);
         }
+        QVERIFY(QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000));
         for (int i = 0; i < 2; ++i) {
             other->rewind();
             other->play();
             QTest::qWait(300);
         }
-        const auto found = findOccurrences(recording.stop(), body(second));
+        const auto found = findOccurrences(recording.stop(), second);
         QVERIFY2(found.size() == 2 && isWhole(found[0]) && isWhole(found[1]), qPrintable(describe(found)));
     }
 
     void soundsOnceAServerAppears()
     {
-        QVERIFY(pulseServer("stop"));
+        QVERIFY(soundServer("stop"));
         PulseAudioPlayerFactory factory;
         auto player = factory.makePlayer(file("second.aiff"));
         QVERIFY(player);
         player->prepareToPlay();
         player->play();
         QTest::qWait(200);
-        QVERIFY(pulseServer("start"));
+        QVERIFY(soundServer("start"));
+        QVERIFY(QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000));
 
-        MonitorRecording recording(file("appeared.wav"));
-        QVERIFY(recording.start());
+        SinkRecording recording(capture);
         for (int i = 0; i < 2; ++i) {
             player->rewind();
             player->play();
             QTest::qWait(300);
         }
-        const auto found = findOccurrences(recording.stop(), body(second));
+        const auto found = findOccurrences(recording.stop(), second);
         QVERIFY2(found.size() == 2, qPrintable(describe(found)));
     }
 };

@@ -171,6 +171,23 @@ private slots:
         QCOMPARE(factory->requestedPaths.value(0), resources.filePath(expected));
     }
 
+    // Reading ahead builds no pool: the first play still makes the id's players,
+    // and ids without a file, or whose pool exists, are not read.
+    void preparingReadsFilesButBuildsNoPool()
+    {
+        auto service = makeService();
+        service->prepareSounds({QStringLiteral("system_key"), QStringLiteral("mechanical_return"),
+                                QStringLiteral("not_in_the_catalogue")});
+        QCOMPARE(factory->preparedPaths, QStringList{resources.filePath(QStringLiteral("Sounds/system/Key.mp3"))});
+        QVERIFY(factory->requestedPaths.isEmpty());
+        QVERIFY(factory->log.isEmpty());
+
+        service->play(QStringLiteral("system_key"), 1.0);
+        QCOMPARE(factory->requestedPaths.size(), 4);
+        service->prepareSounds({QStringLiteral("system_key")});
+        QCOMPARE(factory->preparedPaths.size(), 1);
+    }
+
     void eachIdHasItsOwnPoolAndIndex()
     {
         auto service = makeService();
