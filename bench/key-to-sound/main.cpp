@@ -1,15 +1,19 @@
 // How long after a key goes down its sound comes out, over minutes of a mixed
 // pattern of presses, and what the program costs while it waits: thrumwicks and a
 // peer, one after the other under the same private X server and sound server, keys
-// sent through XTest, sounds found in what a pipe sink played. Runs inside
-// tests/harness/with-servers --x11 --pulse (or --pipewire).
+// sent through XTest, sounds found in what a pipe sink played. With --windows,
+// thrumwicks alone, once with no window open and once while its windows come and
+// go, under a tray host. Runs inside tests/harness/with-servers --x11 --pulse (or
+// --pipewire).
 //   key_to_sound [--presses N] [--seed S] THRUMWICKS_PROGRAM PEER_PROGRAM
+//   key_to_sound --windows [--presses N] [--seed S] THRUMWICKS_PROGRAM
 
 #include "Core/AppState/AppSettings.h"
 #include "Core/AppState/AppSettingsJSON.h"
 #include "Core/Models/AppSoundLibrary.h"
 #include "Platform/AudioPlayer/SoundDecoder.h"
 #include "SubjectProcess.h"
+#include "WindowChurn.h"
 #include "XTestKeySender.h"
 #include "common/LatencyFigures.h"
 #include "common/MonotonicClock.h"
@@ -27,13 +31,19 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+extern char **environ;
 
 namespace {
 
@@ -126,6 +136,34 @@ struct Result {
     std::string ending;
 };
 
+// The same program measured with no window and with its windows coming and going.
+struct WindowsResult {
+    Result quiet;
+    Result churned;
+    int churnSteps = 0;
+    double cpuWindowsOpen = NAN;
+    long residentWindowsOpen = -1;
+    double cpuWindowsClosed = NAN;
+    long residentWindowsClosed = -1;
+};
+
+// Windows open or closed, then this long at rest before idle figures are taken.
+constexpr double settleTime = 5.0;
+// One churn step every so often: the panel toggled every 3 s, the main window open
+// 3 s and closed 3 s.
+constexpr double churnPeriod = 1.5;
+
+bool waitFor(const std::function<bool()> &condition, double seconds = 15.0)
+{
+    const double deadline = monotonicSeconds() + seconds;
+    while (!condition()) {
+        if (monotonicSeconds() > deadline)
+            return false;
+        sleepSeconds(0.05);
+    }
+    return true;
+}
+
 double median(std::vector<double> values)
 {
     return summarise(std::move(values)).median;
@@ -178,20 +216,17 @@ public:
     {
     }
 
-    Result run(const Subject &subject, const std::string &logPath)
+    // With windows, thrumwicks' main window (which opens at launch) is closed first:
+    // the figures are those of the program at work in the background.
+    Result run(const Subject &subject, const std::string &logPath, WindowChurn *windows = nullptr)
     {
         Result result;
-        keys = KeySequence();
         SubjectProcess process;
-        if (!process.start(subject.arguments, logPath)) {
-            result.failure = "could not be started";
+        if (!startAndWarmUp(subject, logPath, process, result))
             return result;
-        }
-        std::fprintf(stderr, "%s: started, waiting for its first sound\n", subject.name.c_str());
-        if (!warmUp(process)) {
-            result.failure = process.isRunning() ? "made no sound within 30 s" : "ended before its first sound";
+        if (windows && !closeMainWindow(*windows)) {
+            result.failure = "kept its main window open";
             result.ending = process.terminate(5.0);
-            printLogSummary(logPath, result.ending);
             return result;
         }
 
@@ -203,7 +238,81 @@ public:
         return result;
     }
 
+    // The mixed pattern again while the windows come and go, then what the program
+    // costs at rest with its main window and panel open, and once both are closed.
+    void runWithWindows(const Subject &subject, const std::string &logPath, WindowChurn &windows,
+                        WindowsResult &windowsResult)
+    {
+        Result &result = windowsResult.churned;
+        SubjectProcess process;
+        if (!startAndWarmUp(subject, logPath, process, result))
+            return;
+        if (!waitFor([&] { return windows.trayIconShown() && windows.mainWindowShown(); })) {
+            result.failure = "showed no tray icon or no main window";
+            result.ending = process.terminate(5.0);
+            return;
+        }
+        std::fprintf(stderr, "%s: the windows come and go every %.1f s\n", subject.name.c_str(), churnPeriod);
+        windows.start(churnPeriod);
+        measureMixed(subject, result);
+        windows.stop();
+        windowsResult.churnSteps = windows.steps();
+
+        std::fprintf(stderr, "%s: at rest with the main window and the panel open\n", subject.name.c_str());
+        if (!windows.mainWindowShown())
+            windows.openMainWindow();
+        if (!windows.panelShown())
+            windows.clickTrayIcon();
+        if (waitFor([&] { return windows.mainWindowShown() && windows.panelShown(); })) {
+            sleepSeconds(settleTime);
+            windowsResult.cpuWindowsOpen = cpuPercentOver(process, cpuWindow);
+            windowsResult.residentWindowsOpen = residentKilobytes(process.pid());
+        }
+        std::fprintf(stderr, "%s: at rest once both are closed\n", subject.name.c_str());
+        windows.clickTrayIcon();
+        if (closeMainWindow(windows) && waitFor([&] { return !windows.panelShown(); })) {
+            sleepSeconds(settleTime);
+            windowsResult.cpuWindowsClosed = cpuPercentOver(process, cpuWindow);
+            windowsResult.residentWindowsClosed = residentKilobytes(process.pid());
+        }
+        result.ending = process.terminate(5.0);
+        result.measured = true;
+    }
+
 private:
+    bool startAndWarmUp(const Subject &subject, const std::string &logPath, SubjectProcess &process, Result &result)
+    {
+        keys = KeySequence();
+        if (!process.start(subject.arguments, logPath)) {
+            result.failure = "could not be started";
+            return false;
+        }
+        std::fprintf(stderr, "%s: started, waiting for its first sound\n", subject.name.c_str());
+        if (!warmUp(process)) {
+            result.failure = process.isRunning() ? "made no sound within 30 s" : "ended before its first sound";
+            result.ending = process.terminate(5.0);
+            printLogSummary(logPath, result.ending);
+            return false;
+        }
+        return true;
+    }
+
+    static bool closeMainWindow(WindowChurn &windows)
+    {
+        if (!waitFor([&] { return windows.mainWindowShown(); }))
+            return true;
+        windows.closeMainWindow();
+        return waitFor([&] { return !windows.mainWindowShown(); });
+    }
+
+    static double cpuPercentOver(SubjectProcess &process, double seconds)
+    {
+        const double before = processCpuSeconds(process.pid());
+        const double from = monotonicSeconds();
+        sleepSeconds(seconds);
+        return 100.0 * (processCpuSeconds(process.pid()) - before) / (monotonicSeconds() - from);
+    }
+
     // The figures users feel, over minutes of the mixed pattern. Returns when the last key went up.
     double measureMixed(const Subject &subject, Result &result)
     {
@@ -404,23 +513,93 @@ void printTable(const Result &ours, const Result &peer, const std::string &peerN
     }
 }
 
+void printWindowsTable(const WindowsResult &result, std::size_t presses, unsigned seed)
+{
+    const Result &quiet = result.quiet;
+    const Result &churned = result.churned;
+    const auto when = [](const Result &measured, double value) { return measured.measured ? value : NAN; };
+    const auto difference = [](const char *label, double without, double with, int decimals) {
+        std::printf("%-52s %12s %12s %12s\n", label, number(without, decimals).c_str(), number(with, decimals).c_str(),
+                    number(with - without, decimals).c_str());
+    };
+    const auto single = [](const char *label, double value, int decimals) {
+        std::printf("%-52s %12s %12s %12s\n", label, "-", number(value, decimals).c_str(), "-");
+    };
+    const auto quietOnly = [](const char *label, double value, int decimals) {
+        std::printf("%-52s %12s %12s %12s\n", label, number(value, decimals).c_str(), "-", "-");
+    };
+    const char *server = std::getenv("THRUMWICKS_SOUND_SERVER");
+    std::printf("\nKey to sound on %s with thrumwicks' windows: the same %zu letters of the mixed pattern (seed %u)\n"
+                "twice, once with no window open, once while every %.1f s the tray panel is shown or hidden by a\n"
+                "click on the tray icon, or the main window opened (by a second start) or closed: %d steps.\n"
+                "Then at rest, %.0f s after each change, CPU over %.0f s.\n\n",
+                server ? server : "?", presses, seed, churnPeriod, result.churnSteps, settleTime, cpuWindow);
+    std::printf("%-52s %12s %12s %12s\n", "figure", "no windows", "windows", "difference");
+    difference("key to sound, median (ms)", when(quiet, quiet.mixed.median), when(churned, churned.mixed.median), 2);
+    difference("key to sound, 95th percentile (ms)", when(quiet, quiet.mixed.p95), when(churned, churned.mixed.p95), 2);
+    difference("key to sound, maximum (ms)", when(quiet, quiet.mixed.max), when(churned, churned.mixed.max), 2);
+    difference("jitter, interquartile range (ms)", when(quiet, quiet.mixed.interquartileRange),
+               when(churned, churned.mixed.interquartileRange), 2);
+    difference("presses lost", when(quiet, quiet.mixed.missed), when(churned, churned.mixed.missed), 0);
+    difference("sounds not played whole", when(quiet, quiet.damaged), when(churned, churned.damaged), 0);
+    single("idle CPU, main window and panel open (% of a core)", result.cpuWindowsOpen, 3);
+    single("resident memory, main window and panel open (MB)", megabytes(result.residentWindowsOpen), 1);
+    single("idle CPU once both were closed (% of a core)", result.cpuWindowsClosed, 3);
+    single("resident memory once both were closed (MB)", megabytes(result.residentWindowsClosed), 1);
+    quietOnly("idle CPU, main window closed after launch (% of a core)", when(quiet, quiet.idleCpuPercent), 3);
+    quietOnly("resident memory, main window closed after launch (MB)", when(quiet, megabytes(quiet.residentIdle)), 1);
+    for (const auto &[name, measured] : {std::pair<std::string, const Result &>{"no windows", quiet},
+                                         std::pair<std::string, const Result &>{"windows", churned}}) {
+        if (!measured.failure.empty())
+            std::printf("%s: %s.\n", name.c_str(), measured.failure.c_str());
+    }
+}
+
+// The tray the windows run needs, for as long as it lives.
+class TrayHost {
+public:
+    TrayHost()
+    {
+        const char *arguments[] = {"trayer", "--edge", "top", "--align", "right", "--widthtype", "pixel",
+                                   "--width", "200", "--height", "32", nullptr};
+        if (posix_spawnp(&processId, "trayer", nullptr, nullptr, const_cast<char **>(arguments), environ) != 0)
+            processId = -1;
+    }
+    ~TrayHost()
+    {
+        if (processId > 0) {
+            kill(processId, SIGTERM);
+            waitpid(processId, nullptr, 0);
+        }
+    }
+    bool isRunning() const { return processId > 0; }
+
+private:
+    pid_t processId = -1;
+};
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     int presses = 220;
     unsigned seed = 1;
+    bool windowsRun = false;
     int argument = 1;
     for (; argument + 1 < argc && std::strncmp(argv[argument], "--", 2) == 0; argument += 2) {
-        if (std::strcmp(argv[argument], "--presses") == 0)
+        if (std::strcmp(argv[argument], "--windows") == 0) {
+            windowsRun = true;
+            --argument;
+        } else if (std::strcmp(argv[argument], "--presses") == 0)
             presses = std::max(1, std::atoi(argv[argument + 1]));
         else if (std::strcmp(argv[argument], "--seed") == 0)
             seed = unsigned(std::strtoul(argv[argument + 1], nullptr, 10));
         else
             break;
     }
-    if (argc - argument != 2) {
-        std::fprintf(stderr, "usage: key_to_sound [--presses N] [--seed S] THRUMWICKS_PROGRAM PEER_PROGRAM\n");
+    if (argc - argument != (windowsRun ? 1 : 2)) {
+        std::fprintf(stderr, "usage: key_to_sound [--presses N] [--seed S] THRUMWICKS_PROGRAM PEER_PROGRAM\n"
+                             "       key_to_sound --windows [--presses N] [--seed S] THRUMWICKS_PROGRAM\n");
         return 2;
     }
     const char *session = std::getenv("THRUMWICKS_TEST_SESSION");
@@ -444,16 +623,32 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "key_to_sound: cannot read the shipped key sound\n");
         return 1;
     }
-    const std::string peerName = "bucklespring";
-    Subject peer{peerName, {argv[argument + 1]}, {}, 0};
 
     SinkCapture capture;
     if (!capture.start())
         return 1;
     const std::vector<Step> pattern = mixedPattern(seed, presses);
     Measurement measurement(capture, sender, pattern);
-    const Result ourResult = measurement.run(ours, std::string(session) + "/thrumwicks.log");
+    WindowChurn windows(program);
+    if (windowsRun) {
+        // Up before the program starts, which then shows its icon at once.
+        const TrayHost trayHost;
+        if (!trayHost.isRunning() || !waitFor([&] { return windows.trayHostShown(); })) {
+            std::fprintf(stderr, "key_to_sound: cannot start the tray host, trayer\n");
+            return 1;
+        }
+        WindowsResult result;
+        result.quiet = measurement.run(ours, std::string(session) + "/thrumwicks.log", &windows);
+        sleepSeconds(2.0);
+        measurement.runWithWindows(ours, std::string(session) + "/thrumwicks-windows.log", windows, result);
+        capture.stop();
+        printWindowsTable(result, pattern.size(), seed);
+        return result.quiet.measured && result.churned.measured ? 0 : 1;
+    }
+    const Result ourResult = measurement.run(ours, std::string(session) + "/thrumwicks.log", &windows);
     sleepSeconds(2.0);
+    const std::string peerName = "bucklespring";
+    const Subject peer{peerName, {argv[argument + 1]}, {}, 0};
     const Result peerResult = measurement.run(peer, std::string(session) + "/peer.log");
     capture.stop();
 
