@@ -9,8 +9,10 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
 
@@ -90,14 +92,20 @@ xcb_window_t findNamed(xcb_connection_t *connection, xcb_window_t parent, const 
     return 0;
 }
 
+// Its output, which says that it handed over, goes nowhere.
 void runToEnd(const std::string &program)
 {
     char *arguments[] = {const_cast<char *>(program.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
     pid_t child = -1;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, arguments, environ) == 0) {
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, arguments, environ) == 0) {
         int status = 0;
         waitpid(child, &status, 0);
     }
+    posix_spawn_file_actions_destroy(&actions);
 }
 
 } // namespace

@@ -258,19 +258,25 @@ public:
         windows.stop();
         windowsResult.churnSteps = windows.steps();
 
+        // The main window first: opening it hides the panel.
         std::fprintf(stderr, "%s: at rest with the main window and the panel open\n", subject.name.c_str());
         if (!windows.mainWindowShown())
             windows.openMainWindow();
-        if (!windows.panelShown())
+        if (waitFor([&] { return windows.mainWindowShown(); }) && !windows.panelShown())
             windows.clickTrayIcon();
-        if (waitFor([&] { return windows.mainWindowShown() && windows.panelShown(); })) {
+        const auto bothShown = [&] { return windows.mainWindowShown() && windows.panelShown(); };
+        if (waitFor(bothShown)) {
             sleepSeconds(settleTime);
-            windowsResult.cpuWindowsOpen = cpuPercentOver(process, cpuWindow);
-            windowsResult.residentWindowsOpen = residentKilobytes(process.pid());
+            const double cpu = cpuPercentOver(process, cpuWindow);
+            if (bothShown()) {
+                windowsResult.cpuWindowsOpen = cpu;
+                windowsResult.residentWindowsOpen = residentKilobytes(process.pid());
+            }
         }
         std::fprintf(stderr, "%s: at rest once both are closed\n", subject.name.c_str());
-        windows.clickTrayIcon();
-        if (closeMainWindow(windows) && waitFor([&] { return !windows.panelShown(); })) {
+        if (windows.panelShown())
+            windows.clickTrayIcon();
+        if (waitFor([&] { return !windows.panelShown(); }) && closeMainWindow(windows)) {
             sleepSeconds(settleTime);
             windowsResult.cpuWindowsClosed = cpuPercentOver(process, cpuWindow);
             windowsResult.residentWindowsClosed = residentKilobytes(process.pid());
