@@ -17,7 +17,7 @@
 // plays while keys are typed.
 namespace ProgramUnderTest {
 
-// The null sink adds no noise: anything above this is a sound.
+// The sink adds no noise: anything above this is a sound.
 inline constexpr float silence = 0.002f;
 
 // Switches on the debug lines that tell when the program begins to listen to key
