@@ -90,7 +90,7 @@ void type(int presses, int delayMs)
 // head explains is left over: a sound a stall broke up, or a stray one.
 struct Found {
     std::vector<std::size_t> sounds;
-    std::size_t leftOver = 0;
+    std::vector<std::size_t> leftOver;
 };
 
 Found findSounds(std::vector<float> recording, const std::vector<float> &sound)
@@ -132,7 +132,7 @@ Found findSounds(std::vector<float> recording, const std::vector<float> &sound)
             found.sounds.push_back(bestAt);
             from = bestAt;
         } else {
-            ++found.leftOver;
+            found.leftOver.push_back(onset);
             from = onset + rate / 200;
         }
     }
@@ -275,23 +275,43 @@ private slots:
             recording.push_back(sample / 32768.0f);
         const Found found = findSounds(recording, sound);
 
-        qInfo("soak: %zu presses, %zu sounds; %zu loud stretches left over (sounds broken by a stall)",
-              presses.size(), found.sounds.size(), found.leftOver);
-        if (found.sounds.size() != presses.size()) {
-            // Where it went wrong: the first press with no sound soon after it, or
-            // failing that, the first by the order of both.
-            std::size_t lost = std::min(found.sounds.size(), presses.size());
-            for (std::size_t i = 0; i < presses.size(); ++i) {
-                const bool heard = std::any_of(found.sounds.begin(), found.sounds.end(), [&](std::size_t at) {
-                    const double delay = capture.timeOf(first + at) - presses[i].first;
-                    return delay > -0.01 && delay < 0.25;
-                });
-                if (!heard) {
-                    lost = i;
-                    break;
-                }
-            }
-            const double when = lost < presses.size() ? presses[lost].first : presses.back().first;
+        // Each press takes the first sound not yet taken that begins soon after it.
+        // One whose sound the test broke itself, by stopping the program while it
+        // played, may take a loud stretch that begins there instead.
+        const double soundSeconds = double(sound.size()) / rate;
+        const auto stoppedWhilePlaying = [&](double press) {
+            return std::any_of(events.begin(), events.end(), [&](const Event &event) {
+                return event.kind == Event::stallProgram && event.at >= press && event.at < press + soundSeconds;
+            });
+        };
+        const auto take = [&](const std::vector<std::size_t> &onsets, std::size_t &next, double press) {
+            while (next < onsets.size() && capture.timeOf(first + onsets[next]) - press <= -0.01)
+                ++next;
+            if (next == onsets.size() || capture.timeOf(first + onsets[next]) - press >= 0.25)
+                return false;
+            ++next;
+            return true;
+        };
+        std::size_t nextSound = 0;
+        std::size_t nextStretch = 0;
+        std::size_t broken = 0;
+        std::size_t lost = presses.size();
+        for (std::size_t i = 0; i < presses.size() && lost == presses.size(); ++i) {
+            if (take(found.sounds, nextSound, presses[i].first))
+                continue;
+            if (stoppedWhilePlaying(presses[i].first) && take(found.leftOver, nextStretch, presses[i].first))
+                ++broken;
+            else
+                lost = i;
+        }
+        qInfo("soak: %zu presses, %zu sounds, %zu broken by a stop of the program; %zu loud stretches left over",
+              presses.size(), found.sounds.size(), broken, found.leftOver.size());
+        if (!presses.empty() && (lost < presses.size() || found.sounds.size() + broken != presses.size())) {
+            // Where it went wrong: the first press without a sound of its own, or
+            // failing that (a sound too many), the last press.
+            if (lost == presses.size())
+                lost = presses.size() - 1;
+            const double when = presses[lost].first;
             QStringList around;
             for (const Event &event : events) {
                 if (event.at - when > -5.0 && event.at - when < 2.0)
@@ -300,7 +320,8 @@ private slots:
             qWarning("soak: seed %u: the first press without its sound came about %.3f s after the start:\n%s", seed,
                      when - started, qPrintable(around.join(u'\n')));
         }
-        QCOMPARE(found.sounds.size(), presses.size());
+        QCOMPARE(lost, presses.size());
+        QCOMPARE(found.sounds.size() + broken, presses.size());
     }
 };
 

@@ -33,16 +33,9 @@ std::int64_t framesIn(std::chrono::microseconds duration)
     return duration.count() * SampleBuffer::sampleRate / 1000000;
 }
 
-// Room left after where the server is thought to read, for the jitter of its blocks.
-constexpr std::chrono::microseconds readMargin{1500};
 // How long after the last sound the server has read before its stream may go: what
 // it read may still be in its sink's buffer.
 constexpr std::chrono::milliseconds afterLastSound{100};
-// Beyond two request periods, how late a request may be before it counts as overdue.
-constexpr pa_usec_t overdueSlack = 2000;
-// How long a request tells where the read index stands: long enough to hold one
-// heard at once, short enough to let go of the pace once the stream has stalled.
-constexpr pa_usec_t sightingLifetime = 250000;
 
 } // namespace
 
@@ -137,11 +130,6 @@ void PulseAudioOutput::start(Voice &voice)
     }
     // Under the lock the stream is either running, or it has not begun to: a play
     // that meets the cork finds the stream corked and uncorks it.
-    if (streamState == StreamState::corked && corkedReadFrame >= 0) {
-        // Nothing sounds while corked: the timeline may step back to where the
-        // server reads first, and the sound goes there.
-        mixer.moveTo(corkedReadFrame);
-    }
     mixer.start(voice, mixer.writePosition());
     latestSoundEnd = std::max(latestSoundEnd, voice.end());
     switch (streamState) {
@@ -219,7 +207,6 @@ void PulseAudioOutput::onContextState(pa_context *context, void *userdata)
         self->outageReported = false;
         self->retryDelay = self->settings.firstRetry;
         qCDebug(audioLog) << "Connected to" << pa_context_get_server(context);
-        dropOperation(pa_context_get_server_info(context, &PulseAudioOutput::onServerInfo, self));
         self->connectStream();
         break;
     case PA_CONTEXT_FAILED:
@@ -229,15 +216,6 @@ void PulseAudioOutput::onContextState(pa_context *context, void *userdata)
     default:
         break;
     }
-}
-
-void PulseAudioOutput::onServerInfo(pa_context *, const pa_server_info *info, void *userdata)
-{
-    // PipeWire's Pulse service takes a block from the queue before it asks for the
-    // block that replaces it, so its read index is one request ahead of what the
-    // request tells.
-    if (info && info->server_name)
-        static_cast<PulseAudioOutput *>(userdata)->readsAheadOfRequests = std::strstr(info->server_name, "PipeWire");
 }
 
 pa_buffer_attr PulseAudioOutput::bufferAttributes(std::chrono::microseconds target) const
@@ -263,9 +241,6 @@ void PulseAudioOutput::connectStream()
     streamState = StreamState::connecting;
     streamTarget = wantedTarget;
     streamOrigin = mixer.writePosition();
-    writtenEnd = streamOrigin;
-    corkedReadFrame = -1;
-    pendingTimingReplies = 0;
     pa_stream_set_state_callback(stream, &PulseAudioOutput::onStreamState, this);
     pa_stream_set_write_callback(stream, &PulseAudioOutput::onWrite, this);
     pa_stream_set_underflow_callback(stream, &PulseAudioOutput::onUnderflow, this);
@@ -282,8 +257,6 @@ void PulseAudioOutput::onStreamState(pa_stream *stream, void *userdata)
     case PA_STREAM_READY:
         self->streamState = StreamState::corked;
         self->sinkInputIndex = pa_stream_get_index(stream);
-        // A new stream's server reads from the start of its buffer.
-        self->corkedReadFrame = self->streamOrigin;
         if (self->mixer.anySounding())
             self->uncork();
         break;
@@ -378,80 +351,38 @@ std::uint32_t PulseAudioOutput::streamTargetLengthBytes() const
 
 void PulseAudioOutput::write(std::size_t frames)
 {
-    const std::int64_t from = mixer.writePosition();
-    writeFrom(from, from + std::int64_t(frames));
-}
-
-void PulseAudioOutput::writeFrom(std::int64_t from, std::int64_t until)
-{
-    while (from < until) {
+    while (frames > 0) {
         void *data = nullptr;
-        std::size_t length = std::size_t(until - from) * frameSize;
+        std::size_t length = frames * frameSize;
         if (pa_stream_begin_write(stream, &data, &length) < 0 || !data || length < frameSize)
             return;
         length -= length % frameSize;
-        const std::size_t frames = length / frameSize;
-        auto *target = static_cast<std::int16_t *>(data);
-        if (from == mixer.writePosition())
-            mixer.mix(target, frames);
-        else
-            mixer.render(target, from, frames);
+        const std::int64_t from = mixer.writePosition();
+        mixer.mix(static_cast<std::int16_t *>(data), length / frameSize);
         const auto offset = (from - streamOrigin) * std::int64_t(frameSize);
         if (pa_stream_write(stream, data, length, nullptr, offset, PA_SEEK_ABSOLUTE) < 0)
             return;
-        from += std::int64_t(frames);
-        writtenEnd = std::max(writtenEnd, from);
+        frames -= length / frameSize;
     }
-}
-
-std::int64_t PulseAudioOutput::estimatedReadPosition() const
-{
-    // The server reads in blocks at the pace of real time, and asks for more after
-    // each; the requests we heard soonest after their block tell best where that
-    // pace puts the read index now. The block about to be read may still be
-    // there: what is written from this frame on is never cut.
-    const pa_usec_t now = pa_rtclock_now();
-    // A request overdue means our thread or the server lags, and the pace no longer
-    // tells where the server reads: the sound then goes after the queue, late but whole.
-    const auto requestPeriod = pa_usec_t(lastRequestFrames) * 1000000 / SampleBuffer::sampleRate;
-    if (now - lastRequestTime > 2 * requestPeriod + overdueSlack)
-        return mixer.writePosition();
-    std::int64_t line = anchorFrame;
-    for (const ReadSighting &sighting : sightings) {
-        if (sighting.time == 0 || now - sighting.time > sightingLifetime)
-            continue;
-        line = std::max(line, sighting.frame + framesIn(std::chrono::microseconds(now - sighting.time)));
-    }
-    const std::int64_t margin = framesIn(readMargin) + (readsAheadOfRequests ? lastRequestFrames : 0);
-    return std::clamp(line + margin, anchorFrame, mixer.writePosition());
 }
 
 void PulseAudioOutput::startOnRunningStream(Voice &voice)
 {
-    const std::int64_t from = estimatedReadPosition();
-    mixer.start(voice, from);
+    // After what is queued: written over the queue, a sound lands behind the
+    // server's read index whenever the server has read further than its last
+    // request told, and is lost.
+    mixer.start(voice, mixer.writePosition());
     latestSoundEnd = std::max(latestSoundEnd, voice.end());
-    // The queue from there on is mixed again with the new sound in it.
-    writeFrom(from, mixer.writePosition());
 }
 
 void PulseAudioOutput::uncork()
 {
-    // From where the server reads first, one target length of mix, all that is
-    // still queued after it, and all the server asked for, so that the server plays
-    // the sound at once and asks for the rest.
-    const std::int64_t from = mixer.writePosition();
-    const std::int64_t until = std::max({from + std::int64_t(streamTargetLengthBytes() / frameSize),
-                                         from + std::int64_t(pa_stream_writable_size(stream) / frameSize), writtenEnd});
-    anchorFrame = from;
-    anchorTime = pa_rtclock_now();
-    lastRequestTime = anchorTime;
-    // The server starts reading here no sooner than now.
-    sightings.fill({});
-    sightings[0] = {anchorFrame, anchorTime};
-    nextSighting = 1;
-    corkedReadFrame = -1;
-    writeFrom(from, until);
+    // The stream was flushed when it corked, so the server reads first what is
+    // written now: one target length of mix, or all it asked for if more, so that it
+    // plays the sound at once and asks for the rest.
+    anchorFrame = mixer.writePosition();
+    lastRequestTime = pa_rtclock_now();
+    write(std::max<std::size_t>(streamTargetLengthBytes(), pa_stream_writable_size(stream)) / frameSize);
     streamState = StreamState::running;
     dropOperation(pa_stream_cork(stream, 0, nullptr, nullptr));
 }
@@ -459,33 +390,13 @@ void PulseAudioOutput::uncork()
 void PulseAudioOutput::cork()
 {
     // Idle: a corked stream costs no wake-ups and lets the server suspend its sink.
-    // The queue stays; where the server will read first is asked for, so that the
-    // next sound is written there, over the silence queued after it.
+    // The queue holds only silence by now; flushed, the server reads on from the
+    // end of what was written, which is where the next sound is written. The server
+    // takes the cork, the flush and a racing play's write and uncork in that order,
+    // so a play at this moment finds the stream either still running or flushed.
     streamState = StreamState::corked;
-    corkedReadFrame = -1;
     dropOperation(pa_stream_cork(stream, 1, nullptr, nullptr));
-    ++pendingTimingReplies;
-    dropOperation(pa_stream_update_timing_info(stream, &PulseAudioOutput::onCorkedTiming, this));
-}
-
-void PulseAudioOutput::onCorkedTiming(pa_stream *stream, int success, void *userdata)
-{
-    auto *self = static_cast<PulseAudioOutput *>(userdata);
-    if (stream != self->stream)
-        return;
-    // Only the answer to the latest cork tells where the corked stream stands.
-    if (--self->pendingTimingReplies > 0 || self->streamState != StreamState::corked || !success)
-        return;
-    const pa_timing_info *timing = pa_stream_get_timing_info(stream);
-    if (!timing || timing->read_index_corrupt || timing->read_index < 0)
-        return;
-    // PipeWire has the next block already taken: it reads on from after it.
-    const std::int64_t readFrame = self->streamOrigin + timing->read_index / std::int64_t(frameSize)
-        + (self->readsAheadOfRequests ? self->lastRequestFrames : 0);
-    // What sounded before the cork lies before it; a frame past the write position
-    // would leave a gap, so that is never taken.
-    if (readFrame <= self->mixer.writePosition() && readFrame >= self->latestSoundEnd)
-        self->corkedReadFrame = readFrame;
+    dropOperation(pa_stream_flush(stream, nullptr, nullptr));
 }
 
 void PulseAudioOutput::noteRequest(std::size_t bytes)
@@ -500,11 +411,7 @@ void PulseAudioOutput::noteRequest(std::size_t bytes)
     if (readFrame > mixer.writePosition())
         mixer.moveTo(readFrame);
     lastRequestTime = pa_rtclock_now();
-    anchorTime = lastRequestTime;
     anchorFrame = readFrame;
-    lastRequestFrames = std::int64_t(bytes / frameSize);
-    sightings[nextSighting] = {anchorFrame, anchorTime};
-    nextSighting = (nextSighting + 1) % sightings.size();
 }
 
 void PulseAudioOutput::adaptTarget(std::size_t framesWritten)

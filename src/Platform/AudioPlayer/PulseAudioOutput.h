@@ -5,7 +5,6 @@
 
 #include <pulse/pulseaudio.h>
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -25,10 +24,10 @@
 // - a stream that stops asking for sound while it should be playing is replaced.
 //
 // Every write names its place in the server's buffer (an absolute seek), so the
-// mixer's frames and the server's byte index stay one timeline. A sound started
-// on the running stream is then written just past where the server reads, over
-// the mix already queued there and consistent with it, instead of behind that
-// queue; one started on a corked stream goes where the server will read first.
+// mixer's frames and the server's byte index stay one timeline, also where the
+// server read on through an underflow. A sound started on the running stream goes
+// after what is queued; a corked stream is flushed, so a sound started on it goes
+// where the server reads first.
 // Every public function may be called from the Qt main thread; none waits for the
 // server.
 class PulseAudioOutput {
@@ -37,7 +36,9 @@ public:
         // How long the stream runs on without sound before it corks.
         std::chrono::milliseconds idleBeforeCork{1000};
         // The target length a stream starts with and comes back to, and the most it grows to.
-        std::chrono::microseconds shortestTarget{10000};
+        // At 10 ms PulseAudio ran dry now and then without reporting an underflow,
+        // and the sound then being written was lost.
+        std::chrono::microseconds shortestTarget{20000};
         std::chrono::microseconds longestTarget{80000};
         // Running time without underflow after which a grown target length halves.
         std::chrono::milliseconds cleanBeforeShrink{30000};
@@ -90,8 +91,6 @@ private:
     static void onStreamState(pa_stream *stream, void *userdata);
     static void onWrite(pa_stream *stream, std::size_t bytes, void *userdata);
     static void onUnderflow(pa_stream *stream, void *userdata);
-    static void onCorkedTiming(pa_stream *stream, int success, void *userdata);
-    static void onServerInfo(pa_context *context, const pa_server_info *info, void *userdata);
 
     void requestConnection();
     void connectStream();
@@ -104,10 +103,8 @@ private:
     void uncork();
     void cork();
     void write(std::size_t frames);
-    void writeFrom(std::int64_t from, std::int64_t until);
     void noteRequest(std::size_t bytes);
     void adaptTarget(std::size_t framesWritten);
-    std::int64_t estimatedReadPosition() const;
     std::uint32_t streamTargetLengthBytes() const;
     pa_buffer_attr bufferAttributes(std::chrono::microseconds target) const;
 
@@ -134,26 +131,10 @@ private:
     std::int64_t latestSoundEnd = 0;
     // The mixer's frame at the start of the stream's buffer (its byte index 0).
     std::int64_t streamOrigin = 0;
-    // The end of what was written to the stream: a sound written over the queue
-    // goes on to there, so that no older mix is left after it.
-    std::int64_t writtenEnd = 0;
-    // Where the server's read index was, in the mixer's frames, at a moment of the
-    // real-time clock: what a sound on the running stream is written over from.
+    // Where the server's read index was at its latest request, in the mixer's
+    // frames, and when that request came.
     std::int64_t anchorFrame = 0;
-    pa_usec_t anchorTime = 0;
     pa_usec_t lastRequestTime = 0;
-    std::int64_t lastRequestFrames = 0;
-    bool readsAheadOfRequests = false;
-    // The latest requests' read positions, in frames and real time.
-    struct ReadSighting {
-        std::int64_t frame = 0;
-        pa_usec_t time = 0;
-    };
-    std::array<ReadSighting, 64> sightings{};
-    std::size_t nextSighting = 0;
-    // Where the corked stream's server reads first, once it has told us.
-    std::int64_t corkedReadFrame = -1;
-    int pendingTimingReplies = 0;
 
     std::chrono::microseconds streamTarget;
     std::chrono::microseconds wantedTarget;
