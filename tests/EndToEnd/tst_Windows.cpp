@@ -131,6 +131,16 @@ public:
         return std::nullopt;
     }
 
+    // Whether the keyboard goes to the window: it is shown a little before it takes the focus.
+    bool hasFocus(const Window &window)
+    {
+        xcb_get_input_focus_reply_t *reply =
+            xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+        const bool focused = reply && reply->focus == window.id;
+        std::free(reply);
+        return focused;
+    }
+
     // As a window manager would on a click of the window's close button.
     void close(const Window &window)
     {
@@ -281,6 +291,8 @@ private slots:
         QVERIFY2(panel.top() >= windows.trayIcon()->geometry.bottom(), "below the icon");
         QVERIFY2(panel.right() < 1280, "inside the screen");
 
+        QVERIFY2(waitFor([this] { return windows.panel() && windows.hasFocus(*windows.panel()); }),
+                 "the panel takes the focus");
         // The panel opens with its sound switch focused. The key that turns sounds off
         // sounds itself: they are on when it goes down.
         QCOMPARE(onsets(recordTyping(capture, {"space"}, 1)).size(), std::size_t(1));
