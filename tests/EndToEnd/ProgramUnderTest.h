@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -53,6 +54,36 @@ inline int timesListening(QProcess &program)
 inline bool isOnTheScreen(QProcess &program, const QString &title)
 {
     return printed(program).contains("On the screen: " + title.toUtf8() + '\n');
+}
+
+// Waits until the program is at rest: no CPU time spent over 300 ms. After its
+// windows' first frames nothing of it runs until a key comes, and a key typed
+// before then may wait behind a frame.
+inline bool waitUntilAtRest(QProcess &program, int timeoutMs = 10000)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(program.processId()));
+    const auto cpuTicks = [&stat]() -> qint64 {
+        if (!stat.open(QIODevice::ReadOnly))
+            return -1;
+        const QByteArray line = stat.readAll();
+        stat.close();
+        // After the command's closing parenthesis: state is field 3, utime 14, stime 15.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        return fields.size() > 12 ? fields[11].toLongLong() + fields[12].toLongLong() : -1;
+    };
+    QElapsedTimer clock;
+    clock.start();
+    qint64 last = cpuTicks();
+    int stillSteps = 0;
+    while (last >= 0 && clock.elapsed() < timeoutMs) {
+        QTest::qWait(100);
+        const qint64 now = cpuTicks();
+        stillSteps = now == last ? stillSteps + 1 : 0;
+        last = now;
+        if (stillSteps >= 3)
+            return true;
+    }
+    return false;
 }
 
 // Where each sound starts: the first loud sample after a quiet spell.

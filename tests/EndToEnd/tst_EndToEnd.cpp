@@ -113,9 +113,9 @@ private:
         return buffer ? buffer->samples : std::vector<float>{};
     }
 
-    // Starts the program and returns once it listens to keys and its main window is
-    // on the screen, or, when it is not to listen, once it took the instance socket,
-    // just before it would.
+    // Starts the program and returns once it listens to keys, its main window is on
+    // the screen and it is at rest, or, when it is not to listen, once it took the
+    // instance socket, just before it would.
     static bool startProgram(QProcess &program, bool listens = true)
     {
         const QString socket = SingleInstance::defaultServerName().value_or(QString());
@@ -134,7 +134,8 @@ private:
             },
             10000);
         return listening && program.state() == QProcess::Running
-               && (ProgramUnderTest::timesListening(program) > 0) == listens;
+               && (ProgramUnderTest::timesListening(program) > 0) == listens
+               && (!listens || ProgramUnderTest::waitUntilAtRest(program));
     }
 
     static bool endsCleanlyOnSigterm(QProcess &program)
