@@ -119,17 +119,17 @@ void PulseAudioOutput::start(Voice &voice)
     if (!mainloop)
         return;
     Lock lock(mainloop);
-    if (streamState == StreamState::running) {
-        if (pa_rtclock_now() - lastRequestTime < pa_usec_t(settings.stuckAfter.count()) * 1000) {
-            startOnRunningStream(voice);
-            return;
-        }
+    if (streamState == StreamState::running
+        && pa_rtclock_now() - lastRequestTime >= pa_usec_t(settings.stuckAfter.count()) * 1000) {
         ++stuckStreams;
         qCWarning(audioLog) << "The sound stream stopped asking for sound; replacing it.";
         replaceStream();
     }
-    // Under the lock the stream is either running, or it has not begun to: a play
-    // that meets the cork finds the stream corked and uncorks it.
+    // After what is queued on a running stream: written over the queue, a sound
+    // lands behind the server's read index whenever the server has read further
+    // than its last request told, and is lost. Under the lock the stream is either
+    // running, or it has not begun to: a play that meets the cork finds the stream
+    // corked and uncorks it.
     mixer.start(voice, mixer.writePosition());
     latestSoundEnd = std::max(latestSoundEnd, voice.end());
     switch (streamState) {
@@ -364,15 +364,6 @@ void PulseAudioOutput::write(std::size_t frames)
             return;
         frames -= length / frameSize;
     }
-}
-
-void PulseAudioOutput::startOnRunningStream(Voice &voice)
-{
-    // After what is queued: written over the queue, a sound lands behind the
-    // server's read index whenever the server has read further than its last
-    // request told, and is lost.
-    mixer.start(voice, mixer.writePosition());
-    latestSoundEnd = std::max(latestSoundEnd, voice.end());
 }
 
 void PulseAudioOutput::uncork()

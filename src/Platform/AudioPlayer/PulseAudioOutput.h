@@ -99,7 +99,6 @@ private:
     void dropStream();
     void dropContext();
     void reap();
-    void startOnRunningStream(Voice &voice);
     void uncork();
     void cork();
     void write(std::size_t frames);
