@@ -135,7 +135,6 @@ private slots:
         QVERIFY(capture.start());
         PulseAudioPlayerFactory factory;
         std::vector<std::unique_ptr<AudioPlayer>> players;
-        QTest::qWait(100);
         for (int i = 0; i < 4; ++i)
             players.push_back(factory.makePlayer(soundPath));
         QVERIFY(QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000));
