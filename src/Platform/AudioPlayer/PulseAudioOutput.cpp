@@ -125,11 +125,12 @@ void PulseAudioOutput::start(Voice &voice)
         qCWarning(audioLog) << "The sound stream stopped asking for sound; replacing it.";
         replaceStream();
     }
-    // After what is queued on a running stream: written over the queue, a sound
-    // lands behind the server's read index whenever the server has read further
-    // than its last request told, and is lost. Under the lock the stream is either
-    // running, or it has not begun to: a play that meets the cork finds the stream
-    // corked and uncorks it.
+    if (streamState == StreamState::running) {
+        startOnRunningStream(voice);
+        return;
+    }
+    // Under the lock the stream is either running, or it has not begun to: a play
+    // that meets the cork finds the stream corked and uncorks it.
     mixer.start(voice, mixer.writePosition());
     latestSoundEnd = std::max(latestSoundEnd, voice.end());
     switch (streamState) {
@@ -146,6 +147,22 @@ void PulseAudioOutput::start(Voice &voice)
         break;
     }
 }
+
+void PulseAudioOutput::startOnRunningStream(Voice &voice)
+{
+    // The sound goes where the server reads next, over what it has queued: the
+    // queue from where the server read at its latest request is mixed again with
+    // the sound in it and written at the server's own read index, so it can never
+    // land where the server has already read. The server asks again once it has
+    // read a request's worth, so it has read less than that since: sounds already
+    // playing may repeat that much. Guessing further by the clock would cut them
+    // instead, and by far more when the server is slow to start reading.
+    const std::int64_t from = std::min(anchorFrame, mixer.writePosition());
+    mixer.start(voice, from);
+    latestSoundEnd = std::max(latestSoundEnd, voice.end());
+    writeOver(from);
+}
+
 
 PulseAudioOutput::Status PulseAudioOutput::status() const
 {
@@ -240,7 +257,6 @@ void PulseAudioOutput::connectStream()
     ++streamsMade;
     streamState = StreamState::connecting;
     streamTarget = wantedTarget;
-    streamOrigin = mixer.writePosition();
     pa_stream_set_state_callback(stream, &PulseAudioOutput::onStreamState, this);
     pa_stream_set_write_callback(stream, &PulseAudioOutput::onWrite, this);
     pa_stream_set_underflow_callback(stream, &PulseAudioOutput::onUnderflow, this);
@@ -257,8 +273,11 @@ void PulseAudioOutput::onStreamState(pa_stream *stream, void *userdata)
     case PA_STREAM_READY:
         self->streamState = StreamState::corked;
         self->sinkInputIndex = pa_stream_get_index(stream);
-        if (self->mixer.anySounding())
-            self->uncork();
+        // A new stream plays at once, a waiting sound or else silence, and corks at
+        // its first request if nothing sounds: the server takes some 30 ms to start
+        // reading a stream it has never played, and that is paid now rather than by
+        // the next key.
+        self->uncork();
         break;
     case PA_STREAM_FAILED:
     case PA_STREAM_TERMINATED:
@@ -357,13 +376,38 @@ void PulseAudioOutput::write(std::size_t frames)
         if (pa_stream_begin_write(stream, &data, &length) < 0 || !data || length < frameSize)
             return;
         length -= length % frameSize;
-        const std::int64_t from = mixer.writePosition();
         mixer.mix(static_cast<std::int16_t *>(data), length / frameSize);
-        const auto offset = (from - streamOrigin) * std::int64_t(frameSize);
-        if (pa_stream_write(stream, data, length, nullptr, offset, PA_SEEK_ABSOLUTE) < 0)
+        if (!send(data, length))
             return;
         frames -= length / frameSize;
     }
+}
+
+void PulseAudioOutput::writeOver(std::int64_t from)
+{
+    writeOnRead = true;
+    const std::int64_t until = mixer.writePosition();
+    while (from < until) {
+        void *data = nullptr;
+        std::size_t length = std::size_t(until - from) * frameSize;
+        if (pa_stream_begin_write(stream, &data, &length) < 0 || !data || length < frameSize)
+            return;
+        length -= length % frameSize;
+        mixer.render(static_cast<std::int16_t *>(data), from, length / frameSize);
+        if (!send(data, length))
+            return;
+        from += std::int64_t(length / frameSize);
+    }
+}
+
+bool PulseAudioOutput::send(void *data, std::size_t length)
+{
+    // Each write follows the one before it in the server's buffer, but one placed
+    // at the server's read index: our frames and the server's bytes then stay one
+    // timeline, also where the server has read on past what we wrote.
+    const pa_seek_mode_t seek = writeOnRead ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
+    writeOnRead = false;
+    return pa_stream_write(stream, data, length, nullptr, 0, seek) >= 0;
 }
 
 void PulseAudioOutput::uncork()
@@ -373,6 +417,7 @@ void PulseAudioOutput::uncork()
     // plays the sound at once and asks for the rest.
     anchorFrame = mixer.writePosition();
     lastRequestTime = pa_rtclock_now();
+    writeOnRead = true;
     write(std::max<std::size_t>(streamTargetLengthBytes(), pa_stream_writable_size(stream)) / frameSize);
     streamState = StreamState::running;
     dropOperation(pa_stream_cork(stream, 0, nullptr, nullptr));
@@ -399,8 +444,10 @@ void PulseAudioOutput::noteRequest(std::size_t bytes)
     // skips ahead to it, or everything written would land where it has already read.
     const std::int64_t readFrame =
         mixer.writePosition() - (std::int64_t(streamTargetLengthBytes()) - std::int64_t(bytes)) / std::int64_t(frameSize);
-    if (readFrame > mixer.writePosition())
+    if (readFrame > mixer.writePosition()) {
         mixer.moveTo(readFrame);
+        writeOnRead = true;
+    }
     lastRequestTime = pa_rtclock_now();
     anchorFrame = readFrame;
 }

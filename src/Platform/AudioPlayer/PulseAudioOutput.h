@@ -23,11 +23,10 @@
 //   length comes with a new stream, swapped in while nothing sounds;
 // - a stream that stops asking for sound while it should be playing is replaced.
 //
-// Every write names its place in the server's buffer (an absolute seek), so the
-// mixer's frames and the server's byte index stay one timeline, also where the
-// server read on through an underflow. A sound started on the running stream goes
-// after what is queued; a corked stream is flushed, so a sound started on it goes
-// where the server reads first.
+// A sound started on the running stream is written over what is queued, at the
+// server's read index, so it sounds as soon as one started on a corked stream: a
+// corked stream is flushed, so a sound started on it goes where the server reads
+// first.
 // Every public function may be called from the Qt main thread; none waits for the
 // server.
 class PulseAudioOutput {
@@ -101,7 +100,12 @@ private:
     void reap();
     void uncork();
     void cork();
+    void startOnRunningStream(Voice &voice);
+    // Mixes the next frames and writes them after what was written.
     void write(std::size_t frames);
+    // Writes the mix from the frame up to the write position again, at the server's read index.
+    void writeOver(std::int64_t from);
+    bool send(void *data, std::size_t length);
     void noteRequest(std::size_t bytes);
     void adaptTarget(std::size_t framesWritten);
     std::uint32_t streamTargetLengthBytes() const;
@@ -128,8 +132,8 @@ private:
     VoiceMixer mixer;
     // The end of the latest sound started: the stream corks a while after it.
     std::int64_t latestSoundEnd = 0;
-    // The mixer's frame at the start of the stream's buffer (its byte index 0).
-    std::int64_t streamOrigin = 0;
+    // The next write goes at the server's read index rather than after the last one.
+    bool writeOnRead = false;
     // Where the server's read index was at its latest request, in the mixer's
     // frames, and when that request came.
     std::int64_t anchorFrame = 0;

@@ -208,6 +208,11 @@ private slots:
             players.push_back(factory.makePlayer(clickPath));
         QVERIFY(QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000));
         const std::size_t from = capture.size();
+        // The very first sound of a stream may start late, while the server sets its
+        // sink up for the stream, and sounds played on time after it would overlap
+        // it: the bursts begin once the stream plays.
+        players[0]->play();
+        QTest::qWait(300);
         constexpr int plays = 50;
         for (int round = 0; round < 3; ++round) {
             for (int i = 0; i < plays; ++i) {
@@ -217,7 +222,7 @@ private slots:
             QTest::qWait(1500);
         }
         QTest::qWait(300);
-        checkHeard(findOccurrences(played(capture, from), click), 3 * plays, 0, factory.output());
+        checkHeard(findOccurrences(played(capture, from), click), 1 + 3 * plays, 0, factory.output());
         capture.stop();
     }
 
