@@ -315,8 +315,14 @@ private slots:
             QStringList around;
             for (const Event &event : events) {
                 if (event.at - when > -5.0 && event.at - when < 2.0)
-                    around.append(QStringLiteral("  %1 s: %2").arg(event.at - started, 0, 'f', 3).arg(describe(event)));
+                    around.append(QStringLiteral("  %1 s: %2").arg(event.at - started, 8, 'f', 3).arg(describe(event)));
             }
+            for (std::size_t onset : found.sounds) {
+                const double at = capture.timeOf(first + onset);
+                if (at - when > -5.0 && at - when < 2.0)
+                    around.append(QStringLiteral("  %1 s: sound").arg(at - started, 8, 'f', 3));
+            }
+            around.sort();
             qWarning("soak: seed %u: the first press without its sound came about %.3f s after the start:\n%s", seed,
                      when - started, qPrintable(around.join(u'\n')));
         }

@@ -153,14 +153,20 @@ void PulseAudioOutput::startOnRunningStream(Voice &voice)
     // The sound goes where the server reads next, over what it has queued: the
     // queue from where the server read at its latest request is mixed again with
     // the sound in it and written at the server's own read index, so it can never
-    // land where the server has already read. The server asks again once it has
-    // read a request's worth, so it has read less than that since: sounds already
-    // playing may repeat that much. Guessing further by the clock would cut them
-    // instead, and by far more when the server is slow to start reading.
+    // land where the server has already read. The server may have read on by a
+    // block since, unseen; the new sound then still starts where it reads, but
+    // what was queued there lands that much later. Silence may; a sound still
+    // playing would repeat a stretch, so with one playing the new sound waits for
+    // the server's next request, when the read index is known again.
     const std::int64_t from = std::min(anchorFrame, mixer.writePosition());
-    mixer.start(voice, from);
+    if (mixer.anyOtherSounding(voice, from)) {
+        mixer.start(voice, mixer.writePosition());
+        placeAtNextRequest = true;
+    } else {
+        mixer.start(voice, from);
+        writeOver(from);
+    }
     latestSoundEnd = std::max(latestSoundEnd, voice.end());
-    writeOver(from);
 }
 
 
@@ -320,6 +326,7 @@ void PulseAudioOutput::fail()
 void PulseAudioOutput::dropStream()
 {
     streamState = StreamState::none;
+    placeAtNextRequest = false;
     sinkInputIndex = PA_INVALID_INDEX;
     if (!stream)
         return;
@@ -431,6 +438,7 @@ void PulseAudioOutput::cork()
     // takes the cork, the flush and a racing play's write and uncork in that order,
     // so a play at this moment finds the stream either still running or flushed.
     streamState = StreamState::corked;
+    placeAtNextRequest = false;
     dropOperation(pa_stream_cork(stream, 1, nullptr, nullptr));
     dropOperation(pa_stream_flush(stream, nullptr, nullptr));
 }
@@ -468,6 +476,11 @@ void PulseAudioOutput::onWrite(pa_stream *, std::size_t bytes, void *userdata)
     if (self->streamState != StreamState::running)
         return;
     self->noteRequest(bytes);
+    if (self->placeAtNextRequest) {
+        self->placeAtNextRequest = false;
+        self->mixer.moveWaiting(self->anchorFrame);
+        self->writeOver(self->anchorFrame);
+    }
     // Judged by where the server reads, not by what was written: a sound still in
     // its queue has not been heard, and a stream dropped now would take it along.
     const std::int64_t heardUntil = self->anchorFrame;

@@ -134,6 +134,8 @@ private:
     std::int64_t latestSoundEnd = 0;
     // The next write goes at the server's read index rather than after the last one.
     bool writeOnRead = false;
+    // Sounds started after the queue go to the server's read index at its next request.
+    bool placeAtNextRequest = false;
     // Where the server's read index was at its latest request, in the mixer's
     // frames, and when that request came.
     std::int64_t anchorFrame = 0;

@@ -19,6 +19,21 @@ bool VoiceMixer::anySounding() const
                        [this](const Voice *voice) { return voice->started && voice->end() > position; });
 }
 
+bool VoiceMixer::anyOtherSounding(const Voice &voice, std::int64_t frame) const
+{
+    return std::any_of(voices.begin(), voices.end(), [&](const Voice *other) {
+        return other != &voice && other->started && other->end() > frame;
+    });
+}
+
+void VoiceMixer::moveWaiting(std::int64_t frame)
+{
+    for (Voice *voice : voices) {
+        if (voice->started && voice->start >= position)
+            voice->start = frame;
+    }
+}
+
 void VoiceMixer::start(Voice &voice, std::int64_t frame)
 {
     voice.start = frame;

@@ -24,6 +24,11 @@ public:
     void moveTo(std::int64_t frame) { position = frame; }
     // Whether any voice still has frames at or after the write position.
     bool anySounding() const;
+    // Whether any voice but the given one has frames at or after the frame.
+    bool anyOtherSounding(const Voice &voice, std::int64_t frame) const;
+    // The voices that begin at or after the write position, of which nothing was
+    // mixed yet, begin at the frame instead.
+    void moveWaiting(std::int64_t frame);
     // The voice sounds from its first sample at the frame, starting over if it sounded.
     void start(Voice &voice, std::int64_t frame);
     void silenceAll();

@@ -129,6 +129,28 @@ private slots:
         QCOMPARE(next[0], frameOf(ramp[500]));
     }
 
+    // A sound waiting after the queue moves back into it; one already partly mixed
+    // stays where it is.
+    void waitingVoicesMoveIntoTheQueue()
+    {
+        Voice playing = voiceOf({0.5f, 0.5f, 0.5f, 0.5f});
+        Voice waiting = voiceOf({0.25f});
+        VoiceMixer mixer;
+        mixer.addVoice(&playing);
+        mixer.addVoice(&waiting);
+        mixer.start(playing, 0);
+        Frames frames(2);
+        mixer.mix(frames.data(), frames.size());
+        QVERIFY(mixer.anyOtherSounding(waiting, 3));
+        QVERIFY(!mixer.anyOtherSounding(waiting, 4));
+        QVERIFY(!mixer.anyOtherSounding(playing, 0));
+
+        mixer.start(waiting, mixer.writePosition());
+        mixer.moveWaiting(1);
+        QCOMPARE(waiting.start, std::int64_t(1));
+        QCOMPARE(playing.start, std::int64_t(0));
+    }
+
     void aStartedVoiceStartsOver()
     {
         Voice voice = voiceOf({0.5f, 0.25f, 0.125f});
