@@ -419,9 +419,9 @@ bool PulseAudioOutput::send(void *data, std::size_t length)
 
 void PulseAudioOutput::uncork()
 {
-    // The stream was flushed when it corked, so the server reads first what is
-    // written now: one target length of mix, or all it asked for if more, so that it
-    // plays the sound at once and asks for the rest.
+    // Written at the server's read index, over the silence the stream corked with,
+    // so the server reads it first: one target length of mix, or all it asked for
+    // if more, so that it plays the sound at once and asks for the rest.
     anchorFrame = mixer.writePosition();
     lastRequestTime = pa_rtclock_now();
     writeOnRead = true;
@@ -433,14 +433,14 @@ void PulseAudioOutput::uncork()
 void PulseAudioOutput::cork()
 {
     // Idle: a corked stream costs no wake-ups and lets the server suspend its sink.
-    // The queue holds only silence by now; flushed, the server reads on from the
-    // end of what was written, which is where the next sound is written. The server
-    // takes the cork, the flush and a racing play's write and uncork in that order,
-    // so a play at this moment finds the stream either still running or flushed.
+    // The queue holds only silence by now, and the next sound is written over it at
+    // the server's read index. The server takes the cork and a racing play's write
+    // and uncork in that order, so a play at this moment finds the stream either
+    // still running or corked. (A flush here as well lost such a play now and then
+    // on PipeWire.)
     streamState = StreamState::corked;
     placeAtNextRequest = false;
     dropOperation(pa_stream_cork(stream, 1, nullptr, nullptr));
-    dropOperation(pa_stream_flush(stream, nullptr, nullptr));
 }
 
 void PulseAudioOutput::noteRequest(std::size_t bytes)

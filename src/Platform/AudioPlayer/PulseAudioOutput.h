@@ -23,10 +23,8 @@
 //   length comes with a new stream, swapped in while nothing sounds;
 // - a stream that stops asking for sound while it should be playing is replaced.
 //
-// A sound started on the running stream is written over what is queued, at the
-// server's read index, so it sounds as soon as one started on a corked stream: a
-// corked stream is flushed, so a sound started on it goes where the server reads
-// first.
+// A sound is written at the server's read index, over what the stream has queued,
+// whether the stream runs or is corked: it sounds as soon as the server can play it.
 // Every public function may be called from the Qt main thread; none waits for the
 // server.
 class PulseAudioOutput {
