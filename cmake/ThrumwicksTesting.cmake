@@ -34,10 +34,3 @@ function(thrumwicks_add_test name)
         set_tests_properties(${tests} PROPERTIES LABELS sound)
     endif()
 endfunction()
-
-# thrumwicks_add_soak_test(NAME TARGET FUNCTION): one test function of a sound test's
-# executable, on PulseAudio, only with the soak (ctest -L soak).
-function(thrumwicks_add_soak_test name target function)
-    add_test(NAME ${name} COMMAND ${THRUMWICKS_HARNESS} --pulse -- $<TARGET_FILE:${target}> ${function})
-    set_tests_properties(${name} PROPERTIES LABELS "sound;soak" TIMEOUT 120 ENVIRONMENT THRUMWICKS_SOAK_TESTS=1)
-endfunction()

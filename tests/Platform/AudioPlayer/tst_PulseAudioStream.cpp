@@ -191,12 +191,9 @@ private slots:
     }
 
     // Bursts of keys 30 ms apart, each on the next of four players, as the
-    // service plays them: every one is heard, whole. Now and then one is lost,
-    // for a reason not yet found, so this runs with the soak (ctest -L soak).
+    // service plays them: every one is heard, whole.
     void everyKeyOfABurstSounds()
     {
-        if (!qEnvironmentVariableIsSet("THRUMWICKS_SOAK_TESTS"))
-            QSKIP("runs with ctest -L soak");
         const std::vector<float> click = burst(22, 0.4f, 20);
         const QString clickPath = directory.filePath(QStringLiteral("click.aiff"));
         QVERIFY(writeAiff(clickPath, click));
