@@ -169,7 +169,6 @@ void PulseAudioOutput::startOnRunningStream(Voice &voice)
     latestSoundEnd = std::max(latestSoundEnd, voice.end());
 }
 
-
 PulseAudioOutput::Status PulseAudioOutput::status() const
 {
     Status status;
@@ -279,8 +278,8 @@ void PulseAudioOutput::onStreamState(pa_stream *stream, void *userdata)
     case PA_STREAM_READY:
         self->streamState = StreamState::corked;
         self->sinkInputIndex = pa_stream_get_index(stream);
-        // A new stream plays at once, a waiting sound or else silence, and corks at
-        // its first request if nothing sounds: the server takes some 30 ms to start
+        // A new stream plays at once, a waiting sound or else silence, and corks as
+        // any stream does once nothing sounds: the server takes some 30 ms to start
         // reading a stream it has never played, and that is paid now rather than by
         // the next key.
         self->uncork();
@@ -450,9 +449,11 @@ void PulseAudioOutput::noteRequest(std::size_t bytes)
     // server that went on reading through an underflow (PipeWire's does) asks for
     // more than the target length: it reads past what we wrote, and our timeline
     // skips ahead to it, or everything written would land where it has already read.
+    // A sound waiting to be written goes along, rather than losing its head.
     const std::int64_t readFrame =
         mixer.writePosition() - (std::int64_t(streamTargetLengthBytes()) - std::int64_t(bytes)) / std::int64_t(frameSize);
     if (readFrame > mixer.writePosition()) {
+        mixer.moveWaiting(readFrame);
         mixer.moveTo(readFrame);
         writeOnRead = true;
     }
