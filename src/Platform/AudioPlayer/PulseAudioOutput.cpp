@@ -125,13 +125,12 @@ void PulseAudioOutput::start(Voice &voice)
         qCWarning(audioLog) << "The sound stream stopped asking for sound; replacing it.";
         replaceStream();
     }
-    if (streamState == StreamState::running) {
-        startOnRunningStream(voice);
-        return;
-    }
     // Under the lock the stream is either running, or it has not begun to: a play
     // that meets the cork finds the stream corked and uncorks it.
-    mixer.start(voice, mixer.writePosition());
+    if (streamState == StreamState::running)
+        startOnRunningStream(voice);
+    else
+        mixer.start(voice, mixer.writePosition());
     latestSoundEnd = std::max(latestSoundEnd, voice.end());
     switch (streamState) {
     case StreamState::corked:
@@ -166,7 +165,6 @@ void PulseAudioOutput::startOnRunningStream(Voice &voice)
         mixer.start(voice, from);
         writeOver(from);
     }
-    latestSoundEnd = std::max(latestSoundEnd, voice.end());
 }
 
 PulseAudioOutput::Status PulseAudioOutput::status() const
@@ -382,7 +380,8 @@ std::uint32_t PulseAudioOutput::streamTargetLengthBytes() const
     return attributes ? attributes->tlength : bufferAttributes(streamTarget).tlength;
 }
 
-void PulseAudioOutput::write(std::size_t frames)
+template <typename Fill>
+void PulseAudioOutput::writeBlocks(std::size_t frames, Fill fill)
 {
     while (frames > 0) {
         void *data = nullptr;
@@ -390,28 +389,25 @@ void PulseAudioOutput::write(std::size_t frames)
         if (pa_stream_begin_write(stream, &data, &length) < 0 || !data || length < frameSize)
             return;
         length -= length % frameSize;
-        mixer.mix(static_cast<std::int16_t *>(data), length / frameSize);
+        fill(static_cast<std::int16_t *>(data), length / frameSize);
         if (!send(data, length))
             return;
         frames -= length / frameSize;
     }
 }
 
+void PulseAudioOutput::write(std::size_t frames)
+{
+    writeBlocks(frames, [this](std::int16_t *block, std::size_t count) { mixer.mix(block, count); });
+}
+
 void PulseAudioOutput::writeOver(std::int64_t from)
 {
     writeOnRead = true;
-    const std::int64_t until = mixer.writePosition();
-    while (from < until) {
-        void *data = nullptr;
-        std::size_t length = std::size_t(until - from) * frameSize;
-        if (pa_stream_begin_write(stream, &data, &length) < 0 || !data || length < frameSize)
-            return;
-        length -= length % frameSize;
-        mixer.render(static_cast<std::int16_t *>(data), from, length / frameSize);
-        if (!send(data, length))
-            return;
-        from += std::int64_t(length / frameSize);
-    }
+    writeBlocks(std::size_t(mixer.writePosition() - from), [this, &from](std::int16_t *block, std::size_t count) {
+        mixer.render(block, from, count);
+        from += std::int64_t(count);
+    });
 }
 
 bool PulseAudioOutput::send(void *data, std::size_t length)

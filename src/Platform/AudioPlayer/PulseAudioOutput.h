@@ -103,6 +103,9 @@ private:
     void write(std::size_t frames);
     // Writes the mix from the frame up to the write position again, at the server's read index.
     void writeOver(std::int64_t from);
+    // Writes the frames in the blocks the stream lends, each filled by fill(block, count).
+    template <typename Fill>
+    void writeBlocks(std::size_t frames, Fill fill);
     bool send(void *data, std::size_t length);
     void noteRequest(std::size_t bytes);
     void adaptTarget(std::size_t framesWritten);

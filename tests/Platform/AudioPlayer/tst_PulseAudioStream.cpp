@@ -204,12 +204,18 @@ private slots:
         for (int i = 0; i < 4; ++i)
             players.push_back(factory.makePlayer(clickPath));
         QVERIFY(QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000));
-        const std::size_t from = capture.size();
+        const SinkRecording recording(capture);
         // The very first sound of a stream may start late, while the server sets its
         // sink up for the stream, and sounds played on time after it would overlap
-        // it: the bursts begin once the stream plays.
+        // it: the bursts begin once it has been heard.
         players[0]->play();
-        QTest::qWait(300);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const std::vector<float> heard = recording.samples();
+                const long onset = firstAbove(heard, 0.01f);
+                return onset >= 0 && heard.size() >= std::size_t(onset) + click.size();
+            },
+            10000));
         constexpr int plays = 50;
         for (int round = 0; round < 3; ++round) {
             for (int i = 0; i < plays; ++i) {
@@ -218,8 +224,7 @@ private slots:
             }
             QTest::qWait(1500);
         }
-        QTest::qWait(300);
-        checkHeard(findOccurrences(played(capture, from), click), 1 + 3 * plays, 0, factory.output());
+        checkHeard(findOccurrences(recording.stop(), click), 1 + 3 * plays, 0, factory.output());
         capture.stop();
     }
 
