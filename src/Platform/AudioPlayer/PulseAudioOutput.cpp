@@ -243,15 +243,7 @@ pa_buffer_attr PulseAudioOutput::bufferAttributes(std::chrono::microseconds targ
     pa_buffer_attr attributes;
     attributes.maxlength = attributes.fragsize = static_cast<std::uint32_t>(-1);
     attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t(target.count()), &sampleSpec));
-    // The server gives the device (PulseAudio) or asks of its graph (PipeWire) half
-    // of what the target length leaves beyond two requests, and a sound written at
-    // the read index waits for that. A longer target length takes longer requests
-    // instead, so that the latency stays that of the shortest: the queue still
-    // grows by all the target length gains.
-    const auto shortest = pa_usec_t(settings.shortestTarget.count());
-    const pa_usec_t deviceShare = (shortest - 2 * (shortest / 5)) / 2;
-    const pa_usec_t request = (pa_usec_t(target.count()) - 2 * deviceShare) / 2;
-    attributes.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(request, &sampleSpec));
+    attributes.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t(target.count()) / 5, &sampleSpec));
     // Play as soon as there is a frame: a larger prebuf may exceed what the server
     // asks for, and the stream would then wait uncorked for sound that never comes.
     attributes.prebuf = frameSize;
