@@ -157,9 +157,12 @@ void PulseAudioOutput::startOnRunningStream(Voice &voice)
     // what was queued there lands that much later. Silence may; a sound still
     // playing would repeat a stretch, so with one playing the new sound waits for
     // the server's next request, when the read index is known again.
+    // Waiting sounds keep the time between their keys: each waits as far after the
+    // write position as its key came after the latest request.
     const std::int64_t from = std::min(anchorFrame, mixer.writePosition());
     if (mixer.anyOtherSounding(voice, from)) {
-        mixer.start(voice, mixer.writePosition());
+        const auto sinceRequest = std::int64_t(pa_rtclock_now() - lastRequestTime) * SampleBuffer::sampleRate / 1000000;
+        mixer.start(voice, mixer.writePosition() + sinceRequest);
         placeAtNextRequest = true;
     } else {
         mixer.start(voice, from);
@@ -243,7 +246,11 @@ pa_buffer_attr PulseAudioOutput::bufferAttributes(std::chrono::microseconds targ
     pa_buffer_attr attributes;
     attributes.maxlength = attributes.fragsize = static_cast<std::uint32_t>(-1);
     attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t(target.count()), &sampleSpec));
-    attributes.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t(target.count()) / 5, &sampleSpec));
+    // The server keeps half of the target length less two requests in its device:
+    // the requests take what the device is not to keep. A longer target length
+    // then makes the stream's queue longer, not the device's.
+    const auto request = std::max(target / 2 - settings.deviceLatency, target / 10);
+    attributes.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t(request.count()), &sampleSpec));
     // Play as soon as there is a frame: a larger prebuf may exceed what the server
     // asks for, and the stream would then wait uncorked for sound that never comes.
     attributes.prebuf = frameSize;

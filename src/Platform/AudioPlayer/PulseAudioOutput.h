@@ -37,6 +37,11 @@ public:
         // and the sound then being written was lost.
         std::chrono::microseconds shortestTarget{20000};
         std::chrono::microseconds longestTarget{80000};
+        // What of the target length the server keeps in its device (PulseAudio) or
+        // asks of its graph (PipeWire): a sound written where the server reads
+        // plays after that much. Both give the device half of what the stream's
+        // queue holds beyond two requests, so the requests take the rest.
+        std::chrono::microseconds deviceLatency{3000};
         // Running time without underflow after which a grown target length halves.
         std::chrono::milliseconds cleanBeforeShrink{30000};
         // How long a running stream may go without a request before it counts as stuck.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 void VoiceMixer::addVoice(Voice *voice)
 {
@@ -28,9 +30,19 @@ bool VoiceMixer::anyOtherSounding(const Voice &voice, std::int64_t frame) const
 
 void VoiceMixer::moveWaiting(std::int64_t frame)
 {
+    auto waiting = [this](const Voice *voice) { return voice->started && voice->start >= position; };
+    constexpr std::int64_t none = std::numeric_limits<std::int64_t>::max();
+    std::int64_t earliest = none;
+    for (const Voice *voice : voices) {
+        if (waiting(voice))
+            earliest = std::min(earliest, voice->start);
+    }
+    if (earliest == none)
+        return;
+    const std::int64_t shift = frame - earliest;
     for (Voice *voice : voices) {
-        if (voice->started && voice->start >= position)
-            voice->start = frame;
+        if (waiting(voice))
+            voice->start += shift;
     }
 }
 

@@ -27,7 +27,8 @@ public:
     // Whether any voice but the given one has frames at or after the frame.
     bool anyOtherSounding(const Voice &voice, std::int64_t frame) const;
     // The voices that begin at or after the write position, of which nothing was
-    // mixed yet, begin at the frame instead.
+    // mixed yet, move together: the earliest begins at the frame, and the others
+    // keep their distance from it, so that keys pressed apart still sound apart.
     void moveWaiting(std::int64_t frame);
     // The voice sounds from its first sample at the frame, starting over if it sounded.
     void start(Voice &voice, std::int64_t frame);

@@ -135,9 +135,11 @@ private slots:
     {
         Voice playing = voiceOf({0.5f, 0.5f, 0.5f, 0.5f});
         Voice waiting = voiceOf({0.25f});
+        Voice later = voiceOf({0.25f});
         VoiceMixer mixer;
         mixer.addVoice(&playing);
         mixer.addVoice(&waiting);
+        mixer.addVoice(&later);
         mixer.start(playing, 0);
         Frames frames(2);
         mixer.mix(frames.data(), frames.size());
@@ -145,9 +147,11 @@ private slots:
         QVERIFY(!mixer.anyOtherSounding(waiting, 4));
         QVERIFY(!mixer.anyOtherSounding(playing, 0));
 
-        mixer.start(waiting, mixer.writePosition());
+        mixer.start(waiting, mixer.writePosition() + 1);
+        mixer.start(later, mixer.writePosition() + 4);
         mixer.moveWaiting(1);
         QCOMPARE(waiting.start, std::int64_t(1));
+        QCOMPARE(later.start, std::int64_t(4));
         QCOMPARE(playing.start, std::int64_t(0));
     }
 
