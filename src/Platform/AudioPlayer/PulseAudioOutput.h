@@ -37,10 +37,9 @@ public:
         // and the sound then being written was lost.
         std::chrono::microseconds shortestTarget{20000};
         std::chrono::microseconds longestTarget{80000};
-        // What of the target length the server keeps in its device (PulseAudio) or
-        // asks of its graph (PipeWire): a sound written where the server reads
-        // plays after that much. Both give the device half of what the stream's
-        // queue holds beyond two requests, so the requests take the rest.
+        // What of the shortest target length the server keeps in its device
+        // (PulseAudio) or asks of its graph (PipeWire): a sound written where the
+        // server reads plays after that much.
         std::chrono::microseconds deviceLatency{3000};
         // Running time without underflow after which a grown target length halves.
         std::chrono::milliseconds cleanBeforeShrink{30000};
