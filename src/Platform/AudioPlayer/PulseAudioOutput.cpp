@@ -246,12 +246,7 @@ pa_buffer_attr PulseAudioOutput::bufferAttributes(std::chrono::microseconds targ
     pa_buffer_attr attributes;
     attributes.maxlength = attributes.fragsize = static_cast<std::uint32_t>(-1);
     attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t(target.count()), &sampleSpec));
-    // The server keeps half of the target length less two requests in its device:
-    // at the shortest target length the requests take what the device is not to
-    // keep. A longer one keeps requests of a fifth of it: a sound that waits for
-    // the next request while another plays must not wait much longer.
-    const auto request = std::max(settings.shortestTarget / 2 - settings.deviceLatency, target / 5);
-    attributes.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t(request.count()), &sampleSpec));
+    attributes.minreq = static_cast<std::uint32_t>(pa_usec_to_bytes(pa_usec_t(target.count()) / 5, &sampleSpec));
     // Play as soon as there is a frame: a larger prebuf may exceed what the server
     // asks for, and the stream would then wait uncorked for sound that never comes.
     attributes.prebuf = frameSize;

@@ -37,10 +37,6 @@ public:
         // and the sound then being written was lost.
         std::chrono::microseconds shortestTarget{20000};
         std::chrono::microseconds longestTarget{80000};
-        // What of the shortest target length the server keeps in its device
-        // (PulseAudio) or asks of its graph (PipeWire): a sound written where the
-        // server reads plays after that much.
-        std::chrono::microseconds deviceLatency{3000};
         // Running time without underflow after which a grown target length halves.
         std::chrono::milliseconds cleanBeforeShrink{30000};
         // How long a running stream may go without a request before it counts as stuck.
