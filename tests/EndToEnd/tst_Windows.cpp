@@ -17,6 +17,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -87,6 +88,17 @@ public:
         for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
             found.append(describe(ids[i]));
         std::free(tree);
+        return found;
+    }
+
+    // The top-level windows on the screen, whatever their names.
+    QList<xcb_window_t> viewable()
+    {
+        QList<xcb_window_t> found;
+        for (const Window &window : children(root)) {
+            if (window.viewable)
+                found.append(window.id);
+        }
         return found;
     }
 
@@ -320,8 +332,13 @@ private slots:
 
         // The menu's last line is Quit; with running in the background on, any
         // other quit would have been refused.
+        const QList<xcb_window_t> before = windows.viewable();
         clickCentre(*windows.trayIcon(), 3);
-        QTest::qWait(500);
+        QVERIFY2(waitFor([&] {
+                     const QList<xcb_window_t> now = windows.viewable();
+                     return std::any_of(now.begin(), now.end(), [&](xcb_window_t id) { return !before.contains(id); });
+                 }),
+                 "a right click opens the menu");
         xdotool({"key", "Up", "Return"});
         QVERIFY2(endsWithStatusZero(program), "the menu's Quit ends the program");
     }
