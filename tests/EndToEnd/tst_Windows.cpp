@@ -365,6 +365,8 @@ private slots:
         QVERIFY2(waitFor([this] { return !windows.panel().has_value(); }), "and goes away");
 
         // Ctrl+, in the main window opens the settings.
+        QVERIFY2(waitFor([this] { return windows.mainWindow() && windows.hasFocus(*windows.mainWindow()); }),
+                 "the window takes the focus");
         xdotool({"key", "ctrl+comma"});
         QVERIFY2(waitFor([this] { return !windows.shown(QStringLiteral("Settings")).isEmpty(); }),
                  "the settings window opens");
@@ -378,6 +380,8 @@ private slots:
         QVERIFY2(waitFor([this] { return windows.mainWindow().has_value(); }), "the main window is back");
 
         // Ctrl+Q, the application menu's Quit: with a window open, the rule lets it end.
+        QVERIFY2(waitFor([this] { return windows.mainWindow() && windows.hasFocus(*windows.mainWindow()); }),
+                 "the window comes back with the focus");
         xdotool({"key", "ctrl+q"});
         QVERIFY2(endsWithStatusZero(program), "Ctrl+Q ends the program");
     }
