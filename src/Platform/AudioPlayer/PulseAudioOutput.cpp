@@ -156,13 +156,13 @@ void PulseAudioOutput::startOnRunningStream(Voice &voice)
     // block since, unseen; the new sound then still starts where it reads, but
     // what was queued there lands that much later. Silence may; a sound still
     // playing would repeat a stretch, so with one playing the new sound waits for
-    // the server's next request, when the read index is known again.
-    // Waiting sounds keep the time between their keys: each waits as far after the
-    // write position as its key came after the latest request.
+    // the server's next request, when the read index is known again. Waiting
+    // sounds keep the time between their keys: each waits as far after the write
+    // position as its key came after the latest request.
     const std::int64_t from = std::min(anchorFrame, mixer.writePosition());
     if (mixer.anyOtherSounding(voice, from)) {
-        const auto sinceRequest = std::int64_t(pa_rtclock_now() - lastRequestTime) * SampleBuffer::sampleRate / 1000000;
-        mixer.start(voice, mixer.writePosition() + sinceRequest);
+        const auto sinceRequest = std::chrono::microseconds(pa_rtclock_now() - lastRequestTime);
+        mixer.start(voice, mixer.writePosition() + framesIn(sinceRequest));
         placeAtNextRequest = true;
     } else {
         mixer.start(voice, from);
