@@ -1,6 +1,6 @@
 // Latency from AudioEngineService::play to the first sample of the sound in what
-// the session's sound server plays (a pipe sink), with the stream running and
-// after it has corked; whether every sound came out whole; and the cost of an
+// the session's sound server plays (a pipe sink), with the stream running, over
+// another sound still playing, and after the stream has corked; whether every sound came out whole; and the cost of an
 // idle process. Runs inside tests/harness/with-servers --pulse or --pipewire.
 
 #include "Platform/AudioPlayer/PulseAudioPlayerFactory.h"
@@ -39,8 +39,18 @@ std::vector<float> click()
     return samples;
 }
 
-// A 20 ms click at full strength from its first sample.
-bool writeClick(const QString &path, const std::vector<float> &samples)
+// A faint low hum of 300 ms, far below the onset threshold, for the click to meet
+// playing: faint enough to leave the click's fit whole.
+std::vector<float> hum()
+{
+    std::vector<float> samples(sampleRate * 3 / 10);
+    for (std::size_t i = 0; i < samples.size(); ++i)
+        samples[i] = 0.002f * std::sin(2.0f * float(M_PI) * 100.0f * i / sampleRate);
+    return samples;
+}
+
+// A sound at full strength from its first sample.
+bool writeSound(const QString &path, const std::vector<float> &samples)
 {
     SF_INFO info{};
     info.samplerate = sampleRate;
@@ -77,8 +87,9 @@ int main()
     constexpr int plays = 100;
     QTemporaryDir resources;
     const std::vector<float> sound = click();
-    if (!resources.isValid() || !writeClick(resources.filePath(QStringLiteral("mechanical_key_default.aiff")), sound)) {
-        std::fprintf(stderr, "audio_latency: cannot write the click\n");
+    if (!resources.isValid() || !writeSound(resources.filePath(QStringLiteral("mechanical_key_default.aiff")), sound)
+        || !writeSound(resources.filePath(QStringLiteral("mechanical_key_space.aiff")), hum())) {
+        std::fprintf(stderr, "audio_latency: cannot write the sounds\n");
         return 1;
     }
     SinkCapture capture;
@@ -86,7 +97,8 @@ int main()
         return 1;
     AudioEngineService service(std::make_unique<PulseAudioPlayerFactory>(), ResourceLookup(resources.path()));
     const QString soundID = QStringLiteral("mechanical_default");
-    service.prepareSounds({soundID});
+    const QString humID = QStringLiteral("mechanical_space");
+    service.prepareSounds({soundID, humID});
     sleepSeconds(2.0);
     service.play(soundID, 1.0);
     sleepSeconds(1.5);
@@ -96,6 +108,15 @@ int main()
         // Spread over the server's cycles rather than locked to them.
         sleepSeconds(0.15 + 0.001 * (i % 7));
         runningMoments.push_back(monotonicSeconds());
+        service.play(soundID, 1.0);
+    }
+    // A key while the sound of another still plays.
+    std::vector<double> overlappingMoments;
+    for (int i = 0; i < plays / 2; ++i) {
+        sleepSeconds(0.35);
+        service.play(humID, 1.0);
+        sleepSeconds(0.03 + 0.001 * (i % 7));
+        overlappingMoments.push_back(monotonicSeconds());
         service.play(soundID, 1.0);
     }
     std::vector<double> corkedMoments;
@@ -127,7 +148,8 @@ int main()
     const char *server_name = std::getenv("THRUMWICKS_SOUND_SERVER");
     std::printf("play() to first sample played by a pipe sink of %s, ms\n", server_name ? server_name : "?");
     std::printf("%-16s %6s %8s %8s %8s %8s %8s\n", "stream", "plays", "median", "p95", "max", "missed", "damaged");
-    for (const auto &[name, moments] : {std::pair{"running", runningMoments}, std::pair{"after a cork", corkedMoments}}) {
+    for (const auto &[name, moments] : {std::pair{"running", runningMoments}, std::pair{"over a sound", overlappingMoments},
+                                     std::pair{"after a cork", corkedMoments}}) {
         const Series series = measure(capture, moments, sound);
         const LatencyFigures figures = summarise(series.latencies);
         std::printf("%-16s %6zu %8.2f %8.2f %8.2f %8d %8d\n", name, moments.size(), figures.median, figures.p95,

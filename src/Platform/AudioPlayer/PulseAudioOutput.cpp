@@ -155,18 +155,21 @@ void PulseAudioOutput::startOnRunningStream(Voice &voice)
     // land where the server has already read. The server may have read on by a
     // block since, unseen; the new sound then still starts where it reads, but
     // what was queued there lands that much later. Silence may; a sound still
-    // playing would repeat a stretch, so with one playing the new sound waits for
-    // the server's next request, when the read index is known again. Waiting
-    // sounds keep the time between their keys: each waits as far after the write
-    // position as its key came after the latest request.
+    // playing would repeat a stretch, so with one playing the new sound waits
+    // until the read index is known again: told by the server when its next read
+    // is still well ahead, else at its next request. Waiting sounds keep the time
+    // between their keys: each waits as far after the write position as its key
+    // came after the latest request.
     const std::int64_t from = std::min(anchorFrame, mixer.writePosition());
     if (mixer.anyOtherSounding(voice, from)) {
         const auto sinceRequest = std::chrono::microseconds(pa_rtclock_now() - lastRequestTime);
         mixer.start(voice, mixer.writePosition() + framesIn(sinceRequest));
         placeAtNextRequest = true;
+        if (nextReadFarOff())
+            askWhereServerReads();
     } else {
         mixer.start(voice, from);
-        writeOver(from);
+        writeOver(from, PA_SEEK_RELATIVE_ON_READ, 0);
     }
 }
 
@@ -230,6 +233,8 @@ void PulseAudioOutput::onContextState(pa_context *context, void *userdata)
         self->outageReported = false;
         self->retryDelay = self->settings.firstRetry;
         qCDebug(audioLog) << "Connected to" << pa_context_get_server(context);
+        self->serverReadsOnRequest = false;
+        dropOperation(pa_context_get_server_info(context, &PulseAudioOutput::onServerInfo, self));
         self->connectStream();
         break;
     case PA_CONTEXT_FAILED:
@@ -327,6 +332,9 @@ void PulseAudioOutput::dropStream()
 {
     streamState = StreamState::none;
     placeAtNextRequest = false;
+    askedWhereServerReads = false;
+    // A new stream is read at its own pace, learnt from its own requests.
+    requestIntervals.fill(0);
     sinkInputIndex = PA_INVALID_INDEX;
     if (!stream)
         return;
@@ -396,9 +404,10 @@ void PulseAudioOutput::write(std::size_t frames)
     writeBlocks(frames, [this](std::int16_t *block, std::size_t count) { mixer.mix(block, count); });
 }
 
-void PulseAudioOutput::writeOver(std::int64_t from)
+void PulseAudioOutput::writeOver(std::int64_t from, pa_seek_mode_t seek, std::int64_t offset)
 {
-    writeOnRead = true;
+    nextSeek = seek;
+    nextOffset = offset;
     writeBlocks(std::size_t(mixer.writePosition() - from), [this, &from](std::int16_t *block, std::size_t count) {
         mixer.render(block, from, count);
         from += std::int64_t(count);
@@ -408,11 +417,14 @@ void PulseAudioOutput::writeOver(std::int64_t from)
 bool PulseAudioOutput::send(void *data, std::size_t length)
 {
     // Each write follows the one before it in the server's buffer, but one placed
-    // at the server's read index: our frames and the server's bytes then stay one
-    // timeline, also where the server has read on past what we wrote.
-    const pa_seek_mode_t seek = writeOnRead ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE;
-    writeOnRead = false;
-    return pa_stream_write(stream, data, length, nullptr, 0, seek) >= 0;
+    // at the server's read index or at a known byte of its buffer: our frames and
+    // the server's bytes then stay one timeline, also where the server has read on
+    // past what we wrote.
+    const pa_seek_mode_t seek = nextSeek;
+    const std::int64_t offset = nextOffset;
+    nextSeek = PA_SEEK_RELATIVE;
+    nextOffset = 0;
+    return pa_stream_write(stream, data, length, nullptr, offset, seek) >= 0;
 }
 
 void PulseAudioOutput::uncork()
@@ -422,7 +434,7 @@ void PulseAudioOutput::uncork()
     // if more, so that it plays the sound at once and asks for the rest.
     anchorFrame = mixer.writePosition();
     lastRequestTime = pa_rtclock_now();
-    writeOnRead = true;
+    nextSeek = PA_SEEK_RELATIVE_ON_READ;
     write(std::max<std::size_t>(streamTargetLengthBytes(), pa_stream_writable_size(stream)) / frameSize);
     streamState = StreamState::running;
     dropOperation(pa_stream_cork(stream, 0, nullptr, nullptr));
@@ -454,9 +466,12 @@ void PulseAudioOutput::noteRequest(std::size_t bytes)
     if (readFrame > mixer.writePosition()) {
         mixer.moveWaiting(readFrame);
         mixer.moveTo(readFrame);
-        writeOnRead = true;
+        nextSeek = PA_SEEK_RELATIVE_ON_READ;
     }
-    lastRequestTime = pa_rtclock_now();
+    const pa_usec_t now = pa_rtclock_now();
+    requestIntervals[nextRequestInterval] = now - lastRequestTime;
+    nextRequestInterval = (nextRequestInterval + 1) % requestIntervals.size();
+    lastRequestTime = now;
     anchorFrame = readFrame;
 }
 
@@ -479,7 +494,7 @@ void PulseAudioOutput::onWrite(pa_stream *, std::size_t bytes, void *userdata)
     if (self->placeAtNextRequest) {
         self->placeAtNextRequest = false;
         self->mixer.moveWaiting(self->anchorFrame);
-        self->writeOver(self->anchorFrame);
+        self->writeOver(self->anchorFrame, PA_SEEK_RELATIVE_ON_READ, 0);
     }
     // Judged by where the server reads, not by what was written: a sound still in
     // its queue has not been heard, and a stream dropped now would take it along.
@@ -497,6 +512,62 @@ void PulseAudioOutput::onWrite(pa_stream *, std::size_t bytes, void *userdata)
     }
     self->write(bytes / frameSize);
     self->adaptTarget(bytes / frameSize);
+}
+
+void PulseAudioOutput::askWhereServerReads()
+{
+    if (askedWhereServerReads)
+        return;
+    pa_operation *operation = pa_stream_update_timing_info(stream, &PulseAudioOutput::onTimingInfo, this);
+    askedWhereServerReads = operation != nullptr;
+    dropOperation(operation);
+}
+
+void PulseAudioOutput::onTimingInfo(pa_stream *stream, int success, void *userdata)
+{
+    auto *self = static_cast<PulseAudioOutput *>(userdata);
+    if (stream != self->stream)
+        return;
+    self->askedWhereServerReads = false;
+    if (!success || !self->placeAtNextRequest || self->streamState != StreamState::running)
+        return;
+    // The server's write index counts every byte we wrote, also those written since
+    // we asked, unless one of them went to its read index: then only its next
+    // request tells where it reads.
+    const pa_timing_info *timing = pa_stream_get_timing_info(stream);
+    if (!timing || timing->write_index_corrupt || timing->read_index_corrupt)
+        return;
+    const std::int64_t queued = (timing->write_index - timing->read_index) / std::int64_t(frameSize);
+    const std::int64_t readFrame = self->mixer.writePosition() - queued;
+    // Placed only where the server has not read since its latest request and will
+    // not before the write arrives; else its next request comes soon and places them.
+    if (queued < 0 || readFrame != self->anchorFrame || !self->nextReadFarOff())
+        return;
+    // What was queued is written again from the server's read index on, at that
+    // very byte, with the waiting sounds in it from there.
+    self->placeAtNextRequest = false;
+    self->mixer.moveWaiting(readFrame);
+    self->writeOver(readFrame, PA_SEEK_ABSOLUTE, timing->read_index);
+}
+
+bool PulseAudioOutput::nextReadFarOff() const
+{
+    if (!serverReadsOnRequest)
+        return false;
+    const pa_usec_t shortest = *std::min_element(requestIntervals.begin(), requestIntervals.end());
+    const pa_usec_t sinceRequest = pa_rtclock_now() - lastRequestTime;
+    return sinceRequest + pa_usec_t(settings.placementGuard.count()) < shortest;
+}
+
+void PulseAudioOutput::onServerInfo(pa_context *context, const pa_server_info *info, void *userdata)
+{
+    auto *self = static_cast<PulseAudioOutput *>(userdata);
+    if (context != self->context || !info || !info->server_name)
+        return;
+    // PulseAudio's sinks read a stream in blocks, each answered by a request, and
+    // rewind to play what is written where they have read. PipeWire's Pulse service
+    // reads every cycle of its graph, most of them unannounced, and never rewinds.
+    self->serverReadsOnRequest = !std::strstr(info->server_name, "PipeWire");
 }
 
 void PulseAudioOutput::onUnderflow(pa_stream *, void *userdata)

@@ -5,6 +5,7 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -39,6 +40,10 @@ public:
         std::chrono::microseconds longestTarget{80000};
         // Running time without underflow after which a grown target length halves.
         std::chrono::milliseconds cleanBeforeShrink{30000};
+        // A sound that meets another one playing goes in at once only if the server's
+        // next read is due at least this much later; else it waits for that read's
+        // request. It covers the trip of the write and a request that came late.
+        std::chrono::microseconds placementGuard{1500};
         // How long a running stream may go without a request before it counts as stuck.
         std::chrono::milliseconds stuckAfter{500};
         // The first and the longest wait before connecting again while there is no server.
@@ -88,6 +93,8 @@ private:
     static void onStreamState(pa_stream *stream, void *userdata);
     static void onWrite(pa_stream *stream, std::size_t bytes, void *userdata);
     static void onUnderflow(pa_stream *stream, void *userdata);
+    static void onTimingInfo(pa_stream *stream, int success, void *userdata);
+    static void onServerInfo(pa_context *context, const pa_server_info *info, void *userdata);
 
     void requestConnection();
     void connectStream();
@@ -101,8 +108,13 @@ private:
     void startOnRunningStream(Voice &voice);
     // Mixes the next frames and writes them after what was written.
     void write(std::size_t frames);
-    // Writes the mix from the frame up to the write position again, at the server's read index.
-    void writeOver(std::int64_t from);
+    // Writes the mix from the frame up to the write position again, the first
+    // byte placed by the seek.
+    void writeOver(std::int64_t from, pa_seek_mode_t seek, std::int64_t offset);
+    // Asks the server where it reads, to place the waiting sounds there.
+    void askWhereServerReads();
+    // Whether the server, by the pace of its requests, will not read before a write sent now arrives.
+    bool nextReadFarOff() const;
     // Writes the frames in the blocks the stream lends, each filled by fill(block, count).
     template <typename Fill>
     void writeBlocks(std::size_t frames, Fill fill);
@@ -133,9 +145,16 @@ private:
     VoiceMixer mixer;
     // The end of the latest sound started: the stream corks a while after it.
     std::int64_t latestSoundEnd = 0;
-    // The next write goes at the server's read index rather than after the last one.
-    bool writeOnRead = false;
-    // Sounds started after the queue go to the server's read index at its next request.
+    // Where the next write goes; after the last one unless set otherwise.
+    pa_seek_mode_t nextSeek = PA_SEEK_RELATIVE;
+    std::int64_t nextOffset = 0;
+    bool askedWhereServerReads = false;
+    bool serverReadsOnRequest = false;
+    // The latest times between requests, the shortest of which tells when the next read may come.
+    std::array<pa_usec_t, 8> requestIntervals{};
+    std::size_t nextRequestInterval = 0;
+    // Sounds started after the queue go where the server reads, once it has told
+    // where that is, or at its next request if that comes first.
     bool placeAtNextRequest = false;
     // Where the server's read index was at its latest request, in the mixer's
     // frames, and when that request came.
