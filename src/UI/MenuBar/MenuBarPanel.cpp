@@ -19,12 +19,21 @@ namespace {
 constexpr int minimumWidth = 300;
 // A click on the icon this soon after the panel lost the focus is the click that took it.
 constexpr int focusClickMilliseconds = 300;
+constexpr int focusLossSettlingMilliseconds = 100;
 } // namespace
 
 MenuBarPanel::MenuBarPanel(QQmlEngine &engine, PresenterContext &context, OpenWindowAction openWindow,
                            QObject *parent)
     : QObject(parent), engine(engine), context(context), openWindow(std::move(openWindow))
 {
+    focusLossSettling.setSingleShot(true);
+    focusLossSettling.setInterval(focusLossSettlingMilliseconds);
+    connect(&focusLossSettling, &QTimer::timeout, this, [this] {
+        if (!panelWindow || panelWindow->isActive() || !panelWindow->isVisible())
+            return;
+        sinceFocusLost.start();
+        hide();
+    });
 }
 
 MenuBarPanel::~MenuBarPanel()
@@ -102,10 +111,8 @@ void MenuBarPanel::contentReady(QQuickItem *item)
     connect(item, &QQuickItem::implicitWidthChanged, this, &MenuBarPanel::place);
     connect(item, &QQuickItem::implicitHeightChanged, this, &MenuBarPanel::place);
     connect(panelWindow.get(), &QWindow::activeChanged, this, [this] {
-        if (panelWindow->isActive() || !panelWindow->isVisible())
-            return;
-        sinceFocusLost.start();
-        hide();
+        if (!panelWindow->isActive() && panelWindow->isVisible())
+            focusLossSettling.start();
     });
     if (std::exchange(showWhenReady, false))
         showAt(anchor);

@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QObject>
 #include <QRect>
+#include <QTimer>
 
 #include <memory>
 
@@ -51,4 +52,8 @@ private:
     bool showWhenReady = false;
     // Clicking the icon takes the focus from the panel before the click arrives.
     QElapsedTimer sinceFocusLost;
+    // A lost focus counts once it has stayed lost a moment: hidden by Escape and
+    // shown again at once, the panel may first hear that it lost the focus back
+    // when it hid, then that it has it again.
+    QTimer focusLossSettling;
 };
