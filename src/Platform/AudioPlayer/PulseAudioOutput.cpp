@@ -493,6 +493,7 @@ void PulseAudioOutput::onWrite(pa_stream *, std::size_t bytes, void *userdata)
     self->noteRequest(bytes);
     if (self->placeAtNextRequest) {
         self->placeAtNextRequest = false;
+        self->latestPlacement = self->anchorFrame;
         self->mixer.moveWaiting(self->anchorFrame);
         self->writeOver(self->anchorFrame, PA_SEEK_RELATIVE_ON_READ, 0);
     }
@@ -541,11 +542,13 @@ void PulseAudioOutput::onTimingInfo(pa_stream *stream, int success, void *userda
     const std::int64_t readFrame = self->mixer.writePosition() - queued;
     // Placed only where the server has not read since its latest request and will
     // not before the write arrives; else its next request comes soon and places them.
-    if (queued < 0 || readFrame != self->anchorFrame || !self->nextReadFarOff())
+    // Nor where the sounds placed last went: keys that came apart would sound as one.
+    if (queued < 0 || readFrame != self->anchorFrame || readFrame <= self->latestPlacement || !self->nextReadFarOff())
         return;
     // What was queued is written again from the server's read index on, at that
     // very byte, with the waiting sounds in it from there.
     self->placeAtNextRequest = false;
+    self->latestPlacement = readFrame;
     self->mixer.moveWaiting(readFrame);
     self->writeOver(readFrame, PA_SEEK_ABSOLUTE, timing->read_index);
 }
@@ -554,9 +557,15 @@ bool PulseAudioOutput::nextReadFarOff() const
 {
     if (!serverReadsOnRequest)
         return false;
+    // The server reads at least the shortest time between its latest requests
+    // apart. The latest request came with its read, not late, unless it came
+    // longer after the one before it than that; and a write sent now must still
+    // arrive before the next read, with room for the trip.
     const pa_usec_t shortest = *std::min_element(requestIntervals.begin(), requestIntervals.end());
+    const pa_usec_t latest = requestIntervals[(nextRequestInterval + requestIntervals.size() - 1) % requestIntervals.size()];
+    const pa_usec_t guard = pa_usec_t(settings.placementGuard.count());
     const pa_usec_t sinceRequest = pa_rtclock_now() - lastRequestTime;
-    return sinceRequest + pa_usec_t(settings.placementGuard.count()) < shortest;
+    return latest <= shortest + guard && sinceRequest + 2 * guard < shortest;
 }
 
 void PulseAudioOutput::onServerInfo(pa_context *context, const pa_server_info *info, void *userdata)

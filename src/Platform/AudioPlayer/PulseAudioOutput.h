@@ -41,8 +41,9 @@ public:
         // Running time without underflow after which a grown target length halves.
         std::chrono::milliseconds cleanBeforeShrink{30000};
         // A sound that meets another one playing goes in at once only if the server's
-        // next read is due at least this much later; else it waits for that read's
-        // request. It covers the trip of the write and a request that came late.
+        // next read is due at least twice this much later, once for a request that
+        // came late and once for the trip of the write; else it waits for that
+        // read's request.
         std::chrono::microseconds placementGuard{1500};
         // How long a running stream may go without a request before it counts as stuck.
         std::chrono::milliseconds stuckAfter{500};
@@ -156,6 +157,8 @@ private:
     // Sounds started after the queue go where the server reads, once it has told
     // where that is, or at its next request if that comes first.
     bool placeAtNextRequest = false;
+    // Where the latest waiting sounds were placed.
+    std::int64_t latestPlacement = -1;
     // Where the server's read index was at its latest request, in the mixer's
     // frames, and when that request came.
     std::int64_t anchorFrame = 0;
