@@ -1,7 +1,8 @@
 // Latency from AudioEngineService::play to the first sample of the sound in what
 // the session's sound server plays (a pipe sink), with the stream running, over
-// another sound still playing, and after the stream has corked; whether every sound came out whole; and the cost of an
-// idle process. Runs inside tests/harness/with-servers --pulse or --pipewire.
+// another sound still playing, and after the stream has corked; whether every
+// sound came out whole; and the cost of an idle process. Runs inside
+// tests/harness/with-servers --pulse or --pipewire.
 
 #include "Platform/AudioPlayer/PulseAudioPlayerFactory.h"
 #include "Services/Audio/AudioEngineService.h"

@@ -491,12 +491,8 @@ void PulseAudioOutput::onWrite(pa_stream *, std::size_t bytes, void *userdata)
     if (self->streamState != StreamState::running)
         return;
     self->noteRequest(bytes);
-    if (self->placeAtNextRequest) {
-        self->placeAtNextRequest = false;
-        self->latestPlacement = self->anchorFrame;
-        self->mixer.moveWaiting(self->anchorFrame);
-        self->writeOver(self->anchorFrame, PA_SEEK_RELATIVE_ON_READ, 0);
-    }
+    if (self->placeAtNextRequest)
+        self->placeWaiting(self->anchorFrame, PA_SEEK_RELATIVE_ON_READ, 0);
     // Judged by where the server reads, not by what was written: a sound still in
     // its queue has not been heard, and a stream dropped now would take it along.
     const std::int64_t heardUntil = self->anchorFrame;
@@ -547,10 +543,15 @@ void PulseAudioOutput::onTimingInfo(pa_stream *stream, int success, void *userda
         return;
     // What was queued is written again from the server's read index on, at that
     // very byte, with the waiting sounds in it from there.
-    self->placeAtNextRequest = false;
-    self->latestPlacement = readFrame;
-    self->mixer.moveWaiting(readFrame);
-    self->writeOver(readFrame, PA_SEEK_ABSOLUTE, timing->read_index);
+    self->placeWaiting(readFrame, PA_SEEK_ABSOLUTE, timing->read_index);
+}
+
+void PulseAudioOutput::placeWaiting(std::int64_t frame, pa_seek_mode_t seek, std::int64_t offset)
+{
+    placeAtNextRequest = false;
+    latestPlacement = frame;
+    mixer.moveWaiting(frame);
+    writeOver(frame, seek, offset);
 }
 
 bool PulseAudioOutput::nextReadFarOff() const

@@ -112,6 +112,8 @@ private:
     // Writes the mix from the frame up to the write position again, the first
     // byte placed by the seek.
     void writeOver(std::int64_t from, pa_seek_mode_t seek, std::int64_t offset);
+    // The waiting sounds begin at the frame, written over the queue from there.
+    void placeWaiting(std::int64_t frame, pa_seek_mode_t seek, std::int64_t offset);
     // Asks the server where it reads, to place the waiting sounds there.
     void askWhereServerReads();
     // Whether the server, by the pace of its requests, will not read before a write sent now arrives.
