@@ -4,7 +4,7 @@
 // sound came out whole; and the cost of an idle process. Runs inside
 // tests/harness/with-servers --pulse or --pipewire.
 
-#include "Platform/AudioPlayer/PulseAudioPlayerFactory.h"
+#include "Platform/AudioPlayer/SoundServerPlayerFactory.h"
 #include "Services/Audio/AudioEngineService.h"
 #include "common/LatencyFigures.h"
 #include "common/MonotonicClock.h"
@@ -96,7 +96,7 @@ int main()
     SinkCapture capture;
     if (!capture.start())
         return 1;
-    AudioEngineService service(std::make_unique<PulseAudioPlayerFactory>(), ResourceLookup(resources.path()));
+    AudioEngineService service(std::make_unique<SoundServerPlayerFactory>(), ResourceLookup(resources.path()));
     const QString soundID = QStringLiteral("mechanical_default");
     const QString humID = QStringLiteral("mechanical_space");
     service.prepareSounds({soundID, humID});

@@ -174,12 +174,17 @@ double SinkCapture::timeOfLocked(std::size_t index) const
     const auto right = best(holding, last, 1);
     const double leftStart = double(startOf(left));
     const double rightStart = double(startOf(right));
+    // The timeline may lose time, never gain it: the sink ran late, or the server's
+    // graph dropped or restarted a cycle (PipeWire's does, by 3 to 15 ms, while
+    // streams come and go), and time passed without samples. So the reads from the
+    // sample on tell when it was, where the reads on both sides give no line.
     if (rightStart - leftStart < sampleRate / 4)
-        return offset(left) + double(index) / sampleRate;
+        return offset(right) + double(index) / sampleRate;
     const double rate = (rightStart - leftStart) / (right->stamp - left->stamp);
-    // Only a plausible rate: a pipe sink keeps within a fraction of a percent.
-    if (std::fabs(rate / sampleRate - 1) > 0.005)
-        return std::min(offset(left), offset(right)) + double(index) / sampleRate;
+    // Only a plausible rate: a pipe sink keeps within a few hundredths of a percent.
+    // Else time was lost in between.
+    if (std::fabs(rate / sampleRate - 1) > 0.001)
+        return offset(right) + double(index) / sampleRate;
     return left->stamp + (double(index) - leftStart) / rate;
 }
 

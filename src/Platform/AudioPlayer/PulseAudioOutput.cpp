@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -39,10 +40,9 @@ constexpr std::chrono::milliseconds afterLastSound{100};
 
 } // namespace
 
-PulseAudioOutput::PulseAudioOutput() : PulseAudioOutput(Settings{}) {}
-
-PulseAudioOutput::PulseAudioOutput(const Settings &settings)
+PulseAudioOutput::PulseAudioOutput(const AudioOutputSettings &settings, Handover handover)
     : settings(settings),
+      handover(std::move(handover)),
       retryDelay(settings.firstRetry),
       streamTarget(settings.shortestTarget),
       wantedTarget(settings.shortestTarget)
@@ -173,9 +173,9 @@ void PulseAudioOutput::startOnRunningStream(Voice &voice)
     }
 }
 
-PulseAudioOutput::Status PulseAudioOutput::status() const
+AudioOutputStatus PulseAudioOutput::status() const
 {
-    Status status;
+    AudioOutputStatus status;
     if (!mainloop)
         return status;
     Lock lock(mainloop);
@@ -234,8 +234,11 @@ void PulseAudioOutput::onContextState(pa_context *context, void *userdata)
         self->retryDelay = self->settings.firstRetry;
         qCDebug(audioLog) << "Connected to" << pa_context_get_server(context);
         self->serverReadsOnRequest = false;
-        dropOperation(pa_context_get_server_info(context, &PulseAudioOutput::onServerInfo, self));
-        self->connectStream();
+        // The stream waits for the server's name: PipeWire's is played natively.
+        if (pa_operation *operation = pa_context_get_server_info(context, &PulseAudioOutput::onServerInfo, self))
+            pa_operation_unref(operation);
+        else
+            self->connectStream();
         break;
     case PA_CONTEXT_FAILED:
     case PA_CONTEXT_TERMINATED:
@@ -309,6 +312,9 @@ void PulseAudioOutput::replaceStream()
 void PulseAudioOutput::fail()
 {
     const bool wasConnected = link == Link::connected;
+    if (handedOver && handover.lost)
+        handover.lost();
+    handedOver = false;
     dropStream();
     dropContext();
     link = Link::disconnected;
@@ -572,12 +578,20 @@ bool PulseAudioOutput::nextReadFarOff() const
 void PulseAudioOutput::onServerInfo(pa_context *context, const pa_server_info *info, void *userdata)
 {
     auto *self = static_cast<PulseAudioOutput *>(userdata);
-    if (context != self->context || !info || !info->server_name)
+    if (context != self->context || self->link != Link::connected || self->stream || self->handedOver)
         return;
     // PulseAudio's sinks read a stream in blocks, each answered by a request, and
     // rewind to play what is written where they have read. PipeWire's Pulse service
-    // reads every cycle of its graph, most of them unannounced, and never rewinds.
-    self->serverReadsOnRequest = !std::strstr(info->server_name, "PipeWire");
+    // reads every cycle of its graph, most of them unannounced, and never rewinds:
+    // there a sound would wait behind the queue, so it goes to PipeWire itself.
+    const bool pipeWire = info && info->server_name && std::strstr(info->server_name, "PipeWire");
+    self->serverReadsOnRequest = info && !pipeWire;
+    if (pipeWire && self->handover.toPipeWire && self->handover.toPipeWire()) {
+        self->handedOver = true;
+        qCDebug(audioLog) << "Playing through PipeWire";
+        return;
+    }
+    self->connectStream();
 }
 
 void PulseAudioOutput::onUnderflow(pa_stream *, void *userdata)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Platform/AudioPlayer/AudioOutputSettings.h"
+#include "Platform/AudioPlayer/AudioOutputStatus.h"
 #include "Platform/AudioPlayer/Voice.h"
 #include "Platform/AudioPlayer/VoiceMixer.h"
 
@@ -8,12 +10,15 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
-// The one playback stream to the sound server (PulseAudio, or PipeWire's Pulse
-// service), fed by our own mixer on the threaded main loop's thread. It connects
-// as soon as it is made, keeps a corked stream ready, and comes back by itself
-// after the server went away or when one first appears.
+// The one playback stream to a PulseAudio server, fed by our own mixer on the
+// threaded main loop's thread. It connects as soon as it is made, keeps a corked
+// stream ready, and comes back by itself after the server went away or when one
+// first appears. Where the server turns out to be PipeWire's Pulse service, the
+// sound may be handed over to PipeWire itself: the connection then only tells
+// that the server is there.
 //
 // What keeps it able to play the next key, whatever happened to the stream:
 // - every write answers all the server asked for, so a request is never lost,
@@ -30,45 +35,16 @@
 // server.
 class PulseAudioOutput {
 public:
-    struct Settings {
-        // How long the stream runs on without sound before it corks.
-        std::chrono::milliseconds idleBeforeCork{1000};
-        // The target length a stream starts with and comes back to, and the most it grows to.
-        // At 10 ms PulseAudio ran dry now and then without reporting an underflow,
-        // and the sound then being written was lost.
-        std::chrono::microseconds shortestTarget{20000};
-        std::chrono::microseconds longestTarget{80000};
-        // Running time without underflow after which a grown target length halves.
-        std::chrono::milliseconds cleanBeforeShrink{30000};
-        // A sound that meets another one playing goes in at once only if the server's
-        // next read is due at least twice this much later, once for a request that
-        // came late and once for the trip of the write; else it waits for that
-        // read's request.
-        std::chrono::microseconds placementGuard{1500};
-        // How long a running stream may go without a request before it counts as stuck.
-        std::chrono::milliseconds stuckAfter{500};
-        // The first and the longest wait before connecting again while there is no server.
-        std::chrono::milliseconds firstRetry{250};
-        std::chrono::milliseconds longestRetry{4000};
+    // Asked on the main loop's thread once the server is known to be PipeWire's
+    // Pulse service: true when the sound goes to PipeWire natively from then on,
+    // and this output then makes no stream of its own. Told on the same thread
+    // when that server went away.
+    struct Handover {
+        std::function<bool()> toPipeWire;
+        std::function<void()> lost;
     };
 
-    // What the output believes of its stream, for tests to hold against the server.
-    struct Status {
-        bool connected = false;
-        bool streamReady = false;
-        bool corked = true;
-        std::uint32_t sinkInputIndex = PA_INVALID_INDEX;
-        std::uint32_t targetLengthUsec = 0;
-        std::uint32_t wantedTargetLengthUsec = 0;
-        int underflows = 0;
-        int streamsMade = 0;
-        int stuckStreams = 0;
-        // Plays that found the stream corked and uncorked it.
-        int uncorks = 0;
-    };
-
-    PulseAudioOutput();
-    explicit PulseAudioOutput(const Settings &settings);
+    PulseAudioOutput(const AudioOutputSettings &settings, Handover handover);
     ~PulseAudioOutput();
     PulseAudioOutput(const PulseAudioOutput &) = delete;
     PulseAudioOutput &operator=(const PulseAudioOutput &) = delete;
@@ -81,7 +57,7 @@ public:
     // Sounds the voice from its first sample, as soon as the stream can.
     void start(Voice &voice);
 
-    Status status() const;
+    AudioOutputStatus status() const;
 
 private:
     enum class Link { disconnected, connecting, connected };
@@ -127,7 +103,9 @@ private:
     std::uint32_t streamTargetLengthBytes() const;
     pa_buffer_attr bufferAttributes(std::chrono::microseconds target) const;
 
-    const Settings settings;
+    const AudioOutputSettings settings;
+    const Handover handover;
+    bool handedOver = false;
     pa_threaded_mainloop *mainloop = nullptr;
     pa_mainloop_api *api = nullptr;
     // Made once and only switched on when needed, so that a play never allocates them.

@@ -1,7 +1,7 @@
 #include "Services/Audio/AudioEngineService.h"
 
 #include "Core/Models/AppSoundLibrary.h"
-#include "Platform/AudioPlayer/PulseAudioPlayerFactory.h"
+#include "Platform/AudioPlayer/SoundServerPlayerFactory.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ float clampedVolume(double volume)
 } // namespace
 
 AudioEngineService::AudioEngineService()
-    : AudioEngineService(std::make_unique<PulseAudioPlayerFactory>(), ResourceLookup::application())
+    : AudioEngineService(std::make_unique<SoundServerPlayerFactory>(), ResourceLookup::application())
 {
 }
 

@@ -1,5 +1,5 @@
 #include "AudioTestSupport.h"
-#include "Platform/AudioPlayer/PulseAudioPlayerFactory.h"
+#include "Platform/AudioPlayer/SoundServerPlayerFactory.h"
 #include "Services/Audio/AudioEngineService.h"
 
 #include <QProcess>
@@ -89,7 +89,7 @@ private slots:
 
     void soundsComeOutWhole()
     {
-        PulseAudioPlayerFactory factory;
+        SoundServerPlayerFactory factory;
         auto player = factory.makePlayer(file("first.aiff"));
         auto other = factory.makePlayer(file("second.aiff"));
         QVERIFY(player && other);
@@ -116,7 +116,7 @@ private slots:
     void volumeScalesTheAmplitude()
     {
         QVERIFY(writeAiff(file("mechanical_key_default.aiff"), first));
-        AudioEngineService service(std::make_unique<PulseAudioPlayerFactory>(), ResourceLookup(directory.path()));
+        AudioEngineService service(std::make_unique<SoundServerPlayerFactory>(), ResourceLookup(directory.path()));
         SinkRecording recording(capture);
         for (double volume : {1.0, 0.25, 1.0}) {
             service.play(QStringLiteral("mechanical_default"), volume);
@@ -130,7 +130,7 @@ private slots:
 
     void closePlaysOverlapAndMix()
     {
-        PulseAudioPlayerFactory factory;
+        SoundServerPlayerFactory factory;
         auto primer = factory.makePlayer(file("second.aiff"));
         auto player = factory.makePlayer(file("first.aiff"));
         auto other = factory.makePlayer(file("first.aiff"));
@@ -164,7 +164,7 @@ private slots:
 
     void playsAfterTheStreamHasCorked()
     {
-        PulseAudioPlayerFactory factory;
+        SoundServerPlayerFactory factory;
         auto player = factory.makePlayer(file("first.aiff"));
         auto other = factory.makePlayer(file("second.aiff"));
         QVERIFY(player && other);
@@ -181,7 +181,7 @@ private slots:
 
     void soundsAgainAfterTheServerRestarts()
     {
-        PulseAudioPlayerFactory factory;
+        SoundServerPlayerFactory factory;
         auto player = factory.makePlayer(file("first.aiff"));
         auto other = factory.makePlayer(file("second.aiff"));
         QVERIFY(player && other);
@@ -218,7 +218,7 @@ private slots:
     void soundsOnceAServerAppears()
     {
         QVERIFY(soundServer("stop"));
-        PulseAudioPlayerFactory factory;
+        SoundServerPlayerFactory factory;
         auto player = factory.makePlayer(file("second.aiff"));
         QVERIFY(player);
         player->prepareToPlay();

@@ -2,7 +2,7 @@
 // of the server, the cork at the idle moment, new buffer lengths), on the real
 // sound server, heard through a pipe sink that writes exactly what it plays.
 #include "AudioTestSupport.h"
-#include "Platform/AudioPlayer/PulseAudioPlayerFactory.h"
+#include "Platform/AudioPlayer/SoundServerPlayerFactory.h"
 #include "common/SinkCapture.h"
 
 #include <QElapsedTimer>
@@ -20,15 +20,23 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Whether the server has the stream corked: its own view, from its list of sink inputs.
-std::optional<bool> serverCorked(std::uint32_t sinkInput)
+// Whether the server has the stream corked: its own view, from its list of sink
+// inputs, where a stream played natively through PipeWire is listed by its node.
+std::optional<bool> serverCorked(const AudioOutputStatus &status)
 {
     QProcess pactl;
     pactl.start(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("sink-inputs")});
     if (!pactl.waitForFinished(10000))
         return std::nullopt;
     const QString listing = QString::fromLocal8Bit(pactl.readAllStandardOutput());
-    const qsizetype at = listing.indexOf(QStringLiteral("Sink Input #%1\n").arg(sinkInput));
+    qsizetype at = -1;
+    if (status.pipeWire) {
+        const qsizetype node = listing.indexOf(QStringLiteral("object.id = \"%1\"\n").arg(status.nodeId));
+        if (node >= 0)
+            at = listing.lastIndexOf(QStringLiteral("Sink Input #"), node);
+    } else {
+        at = listing.indexOf(QStringLiteral("Sink Input #%1\n").arg(status.sinkInputIndex));
+    }
     if (at < 0)
         return std::nullopt;
     const QRegularExpressionMatch corked =
@@ -64,7 +72,7 @@ void stallTheServer(int milliseconds)
 // while they played: what was left of them may be too little to be found. One that
 // is not whole must have been broken so, or by an underflow the server reported (a
 // busy machine may let the stream run dry), and by nothing else.
-void checkHeard(const std::vector<Occurrence> &found, int plays, int brokenByTheTest, const PulseAudioOutput &output)
+void checkHeard(const std::vector<Occurrence> &found, int plays, int brokenByTheTest, const AudioOutput &output)
 {
     QVERIFY2(int(found.size()) <= plays && int(found.size()) >= plays - brokenByTheTest, qPrintable(describe(found)));
     const auto broken = std::count_if(found.begin(), found.end(), [](const Occurrence &o) { return !isWhole(o); });
@@ -92,7 +100,7 @@ class PulseAudioStreamTest : public QObject {
     }
 
     // A player of the key sound, once the factory's stream is ready.
-    std::unique_ptr<AudioPlayer> readyPlayer(PulseAudioPlayerFactory &factory) const
+    std::unique_ptr<AudioPlayer> readyPlayer(SoundServerPlayerFactory &factory) const
     {
         auto player = factory.makePlayer(soundPath);
         if (!QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000))
@@ -101,12 +109,12 @@ class PulseAudioStreamTest : public QObject {
     }
 
     // Idle at last: the output and the server agree that the stream is corked.
-    static void checkCorkedOnBothSides(const PulseAudioOutput &output)
+    static void checkCorkedOnBothSides(const AudioOutput &output)
     {
         QVERIFY2(QTest::qWaitFor([&] { return output.status().corked; }, 10000), "the output never corked");
-        const PulseAudioOutput::Status status = output.status();
+        const AudioOutputStatus status = output.status();
         QVERIFY(status.streamReady);
-        QVERIFY(QTest::qWaitFor([&] { return serverCorked(status.sinkInputIndex) == true; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return serverCorked(status) == true; }, 10000));
     }
 
 private slots:
@@ -133,7 +141,7 @@ private slots:
         QFETCH(QString, upset);
         SinkCapture capture;
         QVERIFY(capture.start());
-        PulseAudioPlayerFactory factory;
+        SoundServerPlayerFactory factory;
         std::vector<std::unique_ptr<AudioPlayer>> players;
         for (int i = 0; i < 4; ++i)
             players.push_back(factory.makePlayer(soundPath));
@@ -199,7 +207,7 @@ private slots:
         QVERIFY(writeAiff(clickPath, click));
         SinkCapture capture;
         QVERIFY(capture.start());
-        PulseAudioPlayerFactory factory;
+        SoundServerPlayerFactory factory;
         std::vector<std::unique_ptr<AudioPlayer>> players;
         for (int i = 0; i < 4; ++i)
             players.push_back(factory.makePlayer(clickPath));
@@ -235,9 +243,9 @@ private slots:
     {
         SinkCapture capture;
         QVERIFY(capture.start());
-        PulseAudioOutput::Settings settings;
+        AudioOutputSettings settings;
         settings.idleBeforeCork = 100ms;
-        PulseAudioPlayerFactory factory(settings);
+        SoundServerPlayerFactory factory(settings);
         auto player = readyPlayer(factory);
         QVERIFY(player);
         const std::size_t from = capture.size();
@@ -262,13 +270,15 @@ private slots:
     {
         SinkCapture capture;
         QVERIFY(capture.start());
-        PulseAudioOutput::Settings settings;
+        AudioOutputSettings settings;
         settings.cleanBeforeShrink = 1500ms;
-        PulseAudioPlayerFactory factory(settings);
-        const PulseAudioOutput &output = factory.output();
+        SoundServerPlayerFactory factory(settings);
+        const AudioOutput &output = factory.output();
         auto player = readyPlayer(factory);
         QVERIFY(player);
         const std::size_t from = capture.size();
+        if (output.status().pipeWire)
+            QSKIP("PipeWire's own stream has no queue to grow");
         const auto shortest = std::uint32_t(settings.shortestTarget.count());
         QCOMPARE(output.status().targetLengthUsec, shortest);
 
@@ -287,7 +297,7 @@ private slots:
             player->play();
             ++plays;
             QTest::qWait(250);
-            const PulseAudioOutput::Status status = output.status();
+            const AudioOutputStatus status = output.status();
             grew = grew || status.targetLengthUsec > shortest;
             cameBack = grew && status.targetLengthUsec == shortest && status.wantedTargetLengthUsec == shortest;
         }

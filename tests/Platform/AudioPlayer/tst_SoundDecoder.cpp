@@ -1,5 +1,5 @@
 #include "AudioTestSupport.h"
-#include "Platform/AudioPlayer/PulseAudioPlayerFactory.h"
+#include "Platform/AudioPlayer/SoundServerPlayerFactory.h"
 #include "Platform/AudioPlayer/SoundDecoder.h"
 
 #include <QFile>
@@ -89,7 +89,7 @@ private slots:
             out.write(contents);
         }
         QVERIFY(!SoundDecoder::decode(file));
-        PulseAudioPlayerFactory factory;
+        SoundServerPlayerFactory factory;
         QVERIFY(!factory.makePlayer(file));
     }
 

@@ -1,34 +1,34 @@
-#include "Platform/AudioPlayer/PulseAudioPlayer.h"
+#include "Platform/AudioPlayer/SoundServerPlayer.h"
 
-PulseAudioPlayer::PulseAudioPlayer(std::shared_ptr<PulseAudioOutput> output, std::shared_ptr<const SampleBuffer> sound)
+SoundServerPlayer::SoundServerPlayer(std::shared_ptr<AudioOutput> output, std::shared_ptr<const SampleBuffer> sound)
     : output(std::move(output))
 {
     voice.sound = std::move(sound);
     this->output->addVoice(&voice);
 }
 
-PulseAudioPlayer::~PulseAudioPlayer()
+SoundServerPlayer::~SoundServerPlayer()
 {
     output->removeVoice(&voice);
 }
 
-void PulseAudioPlayer::prepareToPlay()
+void SoundServerPlayer::prepareToPlay()
 {
     output->prepare();
 }
 
-void PulseAudioPlayer::rewind()
+void SoundServerPlayer::rewind()
 {
     // Every play starts from the first sample, also over a sound still playing, so
     // there is no position to move.
 }
 
-void PulseAudioPlayer::setVolume(float volume)
+void SoundServerPlayer::setVolume(float volume)
 {
     output->setVolume(voice, volume);
 }
 
-void PulseAudioPlayer::play()
+void SoundServerPlayer::play()
 {
     output->start(voice);
 }
