@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -81,6 +82,8 @@ bool SinkCapture::loadSink()
         std::fprintf(stderr, "SinkCapture: the server has no pipe sink\n");
         return false;
     }
+    const char *server = std::getenv("THRUMWICKS_SOUND_SERVER");
+    losesTime = server && std::strcmp(server, "pipewire") == 0;
     // A restart of the session's server by tests/harness/sound-server brings the sink back.
     setenv("THRUMWICKS_PIPE_SINK", fifoPath.c_str(), 1);
     loaded = true;
@@ -172,19 +175,19 @@ double SinkCapture::timeOfLocked(std::size_t index) const
         ++last;
     const auto left = best(holding, first, -1);
     const auto right = best(holding, last, 1);
+    // PipeWire's graph loses time and never makes it up: a cycle dropped or
+    // restarted (by 3 to 15 ms, while streams come and go) lets time pass without
+    // samples. There only the reads from the sample on tell when it was.
+    if (losesTime)
+        return offset(right) + double(index) / sampleRate;
     const double leftStart = double(startOf(left));
     const double rightStart = double(startOf(right));
-    // The timeline may lose time, never gain it: the sink ran late, or the server's
-    // graph dropped or restarted a cycle (PipeWire's does, by 3 to 15 ms, while
-    // streams come and go), and time passed without samples. So the reads from the
-    // sample on tell when it was, where the reads on both sides give no line.
     if (rightStart - leftStart < sampleRate / 4)
-        return offset(right) + double(index) / sampleRate;
+        return offset(left) + double(index) / sampleRate;
     const double rate = (rightStart - leftStart) / (right->stamp - left->stamp);
-    // Only a plausible rate: a pipe sink keeps within a few hundredths of a percent.
-    // Else time was lost in between.
-    if (std::fabs(rate / sampleRate - 1) > 0.001)
-        return offset(right) + double(index) / sampleRate;
+    // Only a plausible rate: a pipe sink keeps within a fraction of a percent.
+    if (std::fabs(rate / sampleRate - 1) > 0.005)
+        return std::min(offset(left), offset(right)) + double(index) / sampleRate;
     return left->stamp + (double(index) - leftStart) / rate;
 }
 

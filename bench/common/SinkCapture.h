@@ -70,6 +70,8 @@ private:
 
     std::string fifoPath;
     bool loaded = false;
+    // The server's timeline may lose time, but never gains it.
+    bool losesTime = false;
     int fd = -1;
     int wakePipe[2] = {-1, -1};
     std::thread reader;
