@@ -38,8 +38,10 @@ public:
 
     AudioOutputStatus status() const;
 
-    // The cycle the stream asks the graph for, in frames of its rate: about 3 ms.
-    static constexpr std::uint32_t cycleFrames = 128;
+    // The cycle the stream asks the graph for, in frames of its rate: about 6 ms.
+    // Half that lost cycles here, where the graph's threads ran without real-time
+    // priority: a key burst on PipeWire lost sounds in 6 runs of 6, and in none at this.
+    static constexpr std::uint32_t cycleFrames = 256;
 
 private:
     static void onProcess(void *userdata);

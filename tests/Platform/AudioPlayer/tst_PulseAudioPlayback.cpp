@@ -113,6 +113,14 @@ private slots:
         QVERIFY(firsts[0].offset < seconds[0].offset && seconds[0].offset < firsts[1].offset);
     }
 
+    // PipeWire's Pulse service hands the sound to PipeWire itself; PulseAudio keeps it.
+    void playsNativelyWherePipeWireRuns()
+    {
+        SoundServerPlayerFactory factory;
+        QVERIFY(QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000));
+        QCOMPARE(factory.output().status().pipeWire, qgetenv("THRUMWICKS_SOUND_SERVER") == "pipewire");
+    }
+
     void volumeScalesTheAmplitude()
     {
         QVERIFY(writeAiff(file("mechanical_key_default.aiff"), first));
