@@ -40,7 +40,8 @@ public:
 
     // The cycle the stream asks the graph for, in frames of its rate: about 6 ms.
     // Half that lost cycles here, where the graph's threads ran without real-time
-    // priority: a key burst on PipeWire lost sounds in 6 runs of 6, and in none at this.
+    // priority: run back to back, a key burst lost sounds in 6 runs of 6 at half
+    // this, and in none of 6 at this.
     static constexpr std::uint32_t cycleFrames = 256;
 
 private:
