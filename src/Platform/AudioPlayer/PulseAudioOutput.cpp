@@ -38,6 +38,17 @@ std::int64_t framesIn(std::chrono::microseconds duration)
 // it read may still be in its sink's buffer.
 constexpr std::chrono::milliseconds afterLastSound{100};
 
+// A sound that waited for its place sounds late, and the next key's may go in at
+// once: it then starts at least two thirds of the time between their keys after
+// the late one, so that two keys never sound as one, and the lateness is made up
+// within a few keys. Keys further apart than this are apart enough anyway.
+constexpr pa_usec_t keptApartWithin = 100'000;
+
+std::int64_t twoThirdsOf(std::int64_t frames)
+{
+    return frames * 2 / 3;
+}
+
 } // namespace
 
 PulseAudioOutput::PulseAudioOutput(const AudioOutputSettings &settings, Handover handover)
@@ -161,14 +172,20 @@ void PulseAudioOutput::startOnRunningStream(Voice &voice)
     // between their keys: each waits as far after the write position as its key
     // came after the latest request.
     const std::int64_t from = std::min(anchorFrame, mixer.writePosition());
+    const pa_usec_t now = pa_rtclock_now();
     if (mixer.anyOtherSounding(voice, from)) {
-        const auto sinceRequest = std::chrono::microseconds(pa_rtclock_now() - lastRequestTime);
+        const auto sinceRequest = std::chrono::microseconds(now - lastRequestTime);
         mixer.start(voice, mixer.writePosition() + framesIn(sinceRequest));
+        if (!placeAtNextRequest)
+            firstWaitingTime = now;
+        lastWaitingTime = now;
         placeAtNextRequest = true;
         if (nextReadFarOff())
             askWhereServerReads();
     } else {
         mixer.start(voice, from);
+        latestStartFrame = from;
+        latestStartTime = now;
         writeOver(from, PA_SEEK_RELATIVE_ON_READ, 0);
     }
 }
@@ -544,8 +561,7 @@ void PulseAudioOutput::onTimingInfo(pa_stream *stream, int success, void *userda
     const std::int64_t readFrame = self->mixer.writePosition() - queued;
     // Placed only where the server has not read since its latest request and will
     // not before the write arrives; else its next request comes soon and places them.
-    // Nor where the sounds placed last went: keys that came apart would sound as one.
-    if (queued < 0 || readFrame != self->anchorFrame || readFrame <= self->latestPlacement || !self->nextReadFarOff())
+    if (queued < 0 || readFrame != self->anchorFrame || !self->nextReadFarOff())
         return;
     // What was queued is written again from the server's read index on, at that
     // very byte, with the waiting sounds in it from there.
@@ -554,9 +570,17 @@ void PulseAudioOutput::onTimingInfo(pa_stream *stream, int success, void *userda
 
 void PulseAudioOutput::placeWaiting(std::int64_t frame, pa_seek_mode_t seek, std::int64_t offset)
 {
+    std::int64_t first = frame;
+    const pa_usec_t sinceLatest = firstWaitingTime - latestStartTime;
+    if (latestStartFrame >= 0 && sinceLatest < keptApartWithin) {
+        const std::int64_t apart = twoThirdsOf(framesIn(std::chrono::microseconds(sinceLatest)));
+        // Within the queue: a sound past its end would still count as waiting.
+        first = std::max(frame, std::min(latestStartFrame + apart, mixer.writePosition() - 1));
+    }
     placeAtNextRequest = false;
-    latestPlacement = frame;
-    mixer.moveWaiting(frame);
+    mixer.moveWaiting(first);
+    latestStartFrame = first + framesIn(std::chrono::microseconds(lastWaitingTime - firstWaitingTime));
+    latestStartTime = lastWaitingTime;
     writeOver(frame, seek, offset);
 }
 

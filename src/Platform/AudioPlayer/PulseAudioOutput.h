@@ -88,7 +88,8 @@ private:
     // Writes the mix from the frame up to the write position again, the first
     // byte placed by the seek.
     void writeOver(std::int64_t from, pa_seek_mode_t seek, std::int64_t offset);
-    // The waiting sounds begin at the frame, written over the queue from there.
+    // The waiting sounds begin at the frame, or as much later as keeps them apart
+    // from the sound before them, written over the queue from the frame on.
     void placeWaiting(std::int64_t frame, pa_seek_mode_t seek, std::int64_t offset);
     // Asks the server where it reads, to place the waiting sounds there.
     void askWhereServerReads();
@@ -137,8 +138,12 @@ private:
     // Sounds started after the queue go where the server reads, once it has told
     // where that is, or at its next request if that comes first.
     bool placeAtNextRequest = false;
-    // Where the latest waiting sounds were placed.
-    std::int64_t latestPlacement = -1;
+    // When the keys of the first and the last waiting sound came.
+    pa_usec_t firstWaitingTime = 0;
+    pa_usec_t lastWaitingTime = 0;
+    // Where the latest sound placed starts, and when its key came.
+    std::int64_t latestStartFrame = -1;
+    pa_usec_t latestStartTime = 0;
     // Where the server's read index was at its latest request, in the mixer's
     // frames, and when that request came.
     std::int64_t anchorFrame = 0;

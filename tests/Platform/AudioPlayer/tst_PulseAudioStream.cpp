@@ -199,18 +199,32 @@ private slots:
     }
 
     // Bursts of keys 30 ms apart, each on the next of four players, as the
-    // service plays them: every one is heard, whole.
+    // service plays them: every one is heard, whole, and no two closer than two
+    // thirds of the time between their keys (less 6 ms for where the server's reads
+    // fall), however long each waited for its place. Over a long quiet sound every
+    // key waits, for the server's next request or for its word on where it reads.
+    void everyKeyOfABurstSounds_data()
+    {
+        QTest::addColumn<bool>("overASound");
+        QTest::newRow("alone") << false;
+        QTest::newRow("over a long quiet sound") << true;
+    }
+
     void everyKeyOfABurstSounds()
     {
+        QFETCH(bool, overASound);
         const std::vector<float> click = burst(22, 0.4f, 20);
         const QString clickPath = directory.filePath(QStringLiteral("click.aiff"));
         QVERIFY(writeAiff(clickPath, click));
+        const QString humPath = directory.filePath(QStringLiteral("hum.aiff"));
+        QVERIFY(writeAiff(humPath, burst(23, 0.005f, 2500)));
         SinkCapture capture;
         QVERIFY(capture.start());
         SoundServerPlayerFactory factory;
         std::vector<std::unique_ptr<AudioPlayer>> players;
         for (int i = 0; i < 4; ++i)
             players.push_back(factory.makePlayer(clickPath));
+        auto hum = factory.makePlayer(humPath);
         QVERIFY(QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000));
         const SinkRecording recording(capture);
         // The very first sound of a stream may start late, while the server sets its
@@ -226,13 +240,21 @@ private slots:
             10000));
         constexpr int plays = 50;
         for (int round = 0; round < 3; ++round) {
+            if (overASound) {
+                hum->play();
+                QThread::msleep(100);
+            }
             for (int i = 0; i < plays; ++i) {
                 players[std::size_t(i) % players.size()]->play();
                 QThread::msleep(30);
             }
-            QTest::qWait(1500);
+            QTest::qWait(overASound ? 2500 : 1500);
         }
-        checkHeard(findOccurrences(recording.stop(), click), 1 + 3 * plays, 0, factory.output());
+        const std::vector<Occurrence> found = findOccurrences(recording.stop(), click);
+        checkHeard(found, 1 + 3 * plays, 0, factory.output());
+        const std::size_t closest = sampleRate * 30 * 2 / 3 / 1000 - sampleRate * 6 / 1000;
+        for (std::size_t i = 1; i < found.size(); ++i)
+            QVERIFY2(found[i].offset - found[i - 1].offset >= closest, qPrintable(describe(found)));
         capture.stop();
     }
 
