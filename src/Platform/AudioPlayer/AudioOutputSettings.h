@@ -23,4 +23,8 @@ struct AudioOutputSettings {
     // The first and the longest wait before connecting again while there is no server.
     std::chrono::milliseconds firstRetry{250};
     std::chrono::milliseconds longestRetry{4000};
+    // For this long after a server went away the waits stay the first one: a
+    // server that went away is mostly one being restarted, and keys pressed once
+    // it is back should sound. (PipeWire took 2.5 s to stop and start again.)
+    std::chrono::milliseconds quickRetriesAfterLoss{10000};
 };

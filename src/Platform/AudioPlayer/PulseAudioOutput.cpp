@@ -348,7 +348,12 @@ void PulseAudioOutput::fail()
     timeval when{};
     pa_gettimeofday(&when);
     api->time_restart(retryEvent, pa_timeval_add(&when, pa_usec_t(retryDelay.count()) * 1000));
-    retryDelay = std::min(retryDelay * 2, settings.longestRetry);
+    const pa_usec_t now = pa_rtclock_now();
+    if (wasConnected)
+        lostAt = now;
+    const bool justLost = lostAt != 0 && now - lostAt < pa_usec_t(settings.quickRetriesAfterLoss.count()) * 1000;
+    if (!justLost)
+        retryDelay = std::min(retryDelay * 2, settings.longestRetry);
 }
 
 void PulseAudioOutput::dropStream()

@@ -123,6 +123,8 @@ private:
     StreamState streamState = StreamState::none;
     bool outageReported = false;
     std::chrono::milliseconds retryDelay;
+    // When the latest connection was lost.
+    pa_usec_t lostAt = 0;
 
     VoiceMixer mixer;
     // The end of the latest sound started: the stream corks a while after it.

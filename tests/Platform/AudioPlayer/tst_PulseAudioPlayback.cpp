@@ -201,19 +201,18 @@ private slots:
 
         QVERIFY(soundServer("stop"));
         QVERIFY(QTest::qWaitFor([&] { return !factory.output().status().connected; }, 5000));
-        player->play();
-        QTest::qWait(200);
-        QVERIFY(soundServer("start"));
-
-        SinkRecording recording(capture);
-        // Plays while the connection comes back may be lost; once the new stream is
-        // ready, none is.
+        // Plays while there is no server are lost, and each tries the server again.
+        // Away as long as PipeWire takes to stop and start again.
         for (int i = 0; i < 3; ++i) {
             player->rewind();
             player->play();
-            QTest::qWait(150);
+            QTest::qWait(800);
         }
-        QVERIFY(QTest::qWaitFor([&] { return factory.output().status().streamReady; }, 10000));
+        QVERIFY(soundServer("start"));
+
+        // A second after the server is back, with no key in between, keys sound.
+        QTest::qWait(1000);
+        SinkRecording recording(capture);
         for (int i = 0; i < 2; ++i) {
             other->rewind();
             other->play();
