@@ -44,11 +44,6 @@ constexpr std::chrono::milliseconds afterLastSound{100};
 // within a few keys. Keys further apart than this are apart enough anyway.
 constexpr pa_usec_t keptApartWithin = 100'000;
 
-std::int64_t twoThirdsOf(std::int64_t frames)
-{
-    return frames * 2 / 3;
-}
-
 } // namespace
 
 PulseAudioOutput::PulseAudioOutput(const AudioOutputSettings &settings, Handover handover)
@@ -578,7 +573,7 @@ void PulseAudioOutput::placeWaiting(std::int64_t frame, pa_seek_mode_t seek, std
     std::int64_t first = frame;
     const pa_usec_t sinceLatest = firstWaitingTime - latestStartTime;
     if (latestStartFrame >= 0 && sinceLatest < keptApartWithin) {
-        const std::int64_t apart = twoThirdsOf(framesIn(std::chrono::microseconds(sinceLatest)));
+        const std::int64_t apart = framesIn(std::chrono::microseconds(sinceLatest)) * 2 / 3;
         // Within the queue: a sound past its end would still count as waiting.
         first = std::max(frame, std::min(latestStartFrame + apart, mixer.writePosition() - 1));
     }
