@@ -54,19 +54,32 @@ bool SinkCapture::start()
         std::fprintf(stderr, "SinkCapture: no with-servers session\n");
         return false;
     }
-    static int made = 0;
-    fifoPath = std::string(session) + "/sink-" + std::to_string(getpid()) + "-" + std::to_string(made++) + ".fifo";
-    if (mkfifo(fifoPath.c_str(), 0600) != 0) {
-        std::perror("SinkCapture: mkfifo");
-        return false;
+    // PipeWire's pipe sink is the daemon's own, made with the session; PulseAudio's
+    // is loaded here, on a FIFO of this capture's.
+    const char *daemonFifo = std::getenv("THRUMWICKS_PIPEWIRE_SINK_FIFO");
+    ownsSink = !daemonFifo;
+    if (ownsSink) {
+        static int made = 0;
+        fifoPath = std::string(session) + "/sink-" + std::to_string(getpid()) + "-" + std::to_string(made++) + ".fifo";
+        if (mkfifo(fifoPath.c_str(), 0600) != 0) {
+            std::perror("SinkCapture: mkfifo");
+            return false;
+        }
+    } else {
+        fifoPath = daemonFifo;
     }
     // Read and write: reads then wait for the sink instead of ending whenever the
     // server has it closed.
-    fd = open(fifoPath.c_str(), O_RDWR | O_CLOEXEC);
+    fd = open(fifoPath.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0 || pipe2(wakePipe, O_CLOEXEC) != 0) {
         std::perror("SinkCapture: open");
         return false;
     }
+    // What the daemon's sink played before this capture is not this capture's.
+    std::array<char, 65536> stale{};
+    while (::read(fd, stale.data(), stale.size()) > 0) {
+    }
+    fcntl(fd, F_SETFL, 0);
     // Room for twenty minutes: moving the samples while they arrive would delay the next stamp.
     samples.reserve(std::size_t(sampleRate) * 1200);
     blocks.reserve(std::size_t(sampleRate) * 1200 / 64);
@@ -76,14 +89,13 @@ bool SinkCapture::start()
 
 bool SinkCapture::loadSink()
 {
-    const std::string command = "pactl load-module module-pipe-sink sink_name=fifo file=" + fifoPath
+    const std::string load = "pactl load-module module-pipe-sink sink_name=fifo file=" + fifoPath
         + " format=s16le rate=44100 channels=1 use_system_clock_for_timing=yes >/dev/null";
-    if (!run(command) || !run("pactl set-default-sink fifo")) {
+    if ((ownsSink && !run(load)) || !run("pactl set-default-sink fifo")) {
         std::fprintf(stderr, "SinkCapture: the server has no pipe sink\n");
         return false;
     }
-    const char *server = std::getenv("THRUMWICKS_SOUND_SERVER");
-    losesTime = server && std::strcmp(server, "pipewire") == 0;
+    losesTime = !ownsSink;
     // A restart of the session's server by tests/harness/sound-server brings the sink back.
     setenv("THRUMWICKS_PIPE_SINK", fifoPath.c_str(), 1);
     loaded = true;
@@ -93,8 +105,10 @@ bool SinkCapture::loadSink()
 void SinkCapture::stop()
 {
     // By name: after a restart of the server the module has another index.
-    if (loaded)
+    if (loaded && ownsSink)
         run("pactl unload-module module-pipe-sink 2>/dev/null");
+    else if (loaded)
+        run("pactl set-default-sink cap");
     loaded = false;
     unsetenv("THRUMWICKS_PIPE_SINK");
     if (reader.joinable()) {
@@ -107,7 +121,8 @@ void SinkCapture::stop()
             close(descriptor);
         descriptor = -1;
     }
-    unlink(fifoPath.c_str());
+    if (ownsSink)
+        unlink(fifoPath.c_str());
 }
 
 bool SinkCapture::waitForRealTime(double timeoutSeconds)
@@ -199,20 +214,19 @@ std::size_t SinkCapture::indexAt(double moment) const
 
 std::size_t SinkCapture::indexAtLocked(double moment) const
 {
-    if (samples.empty())
-        return 0;
-    // Reads come after their samples: start from the first read after the moment,
-    // then step by the time the line gives, twice, as the line bends at stretches.
-    auto block = std::lower_bound(blocks.begin(), blocks.end(), moment,
-                                  [](const Block &b, double t) { return b.stamp < t; });
-    if (block == blocks.end())
-        return samples.size();
-    double index = double(block == blocks.begin() ? 0 : (block - 1)->end);
-    for (int step = 0; step < 3; ++step) {
-        const auto at = std::size_t(std::clamp(index, 0.0, double(samples.size() - 1)));
-        index = double(at) + (moment - timeOfLocked(at)) * sampleRate;
+    // Bisection, since the timeline has gaps where the sink played nothing (an idle
+    // PipeWire sink writes no silence): a moment in a gap goes to the first sample
+    // after it.
+    std::size_t low = 0;
+    std::size_t high = samples.size();
+    while (low < high) {
+        const std::size_t middle = low + (high - low) / 2;
+        if (timeOfLocked(middle) < moment)
+            low = middle + 1;
+        else
+            high = middle;
     }
-    return std::size_t(std::clamp(std::ceil(index), 0.0, double(samples.size())));
+    return low;
 }
 
 long SinkCapture::onsetIndexAfter(double moment, const OnsetSearch &search) const

@@ -14,7 +14,8 @@
 // default sink, writes exactly what it plays into a FIFO in real time (it never
 // rewinds, unlike a null sink whose monitor loses the head of a sound that the
 // server rewinds in). Mono 16-bit samples at 44.1 kHz, each read stamped with the
-// monotonic clock. Runs inside tests/harness/with-servers --pulse or --pipewire.
+// monotonic clock. Runs inside tests/harness/with-servers --pulse or --pipewire;
+// on PipeWire the sink is the daemon's own, made with the session.
 class SinkCapture {
 public:
     static constexpr int sampleRate = 44100;
@@ -32,10 +33,12 @@ public:
     SinkCapture &operator=(const SinkCapture &) = delete;
     ~SinkCapture();
 
-    // Makes the FIFO and the sink, and starts draining it. False, with a reason on
-    // stderr, when the server refuses the sink.
+    // Makes the FIFO and the sink (on PipeWire: opens the daemon's), makes it the
+    // default sink, and starts draining it. False, with a reason on stderr, when
+    // the server refuses the sink.
     bool start();
-    // Unloads the sink; the samples stay for analysis. A restart of the server
+    // Unloads the sink (on PipeWire: gives the default back to "cap"); the samples
+    // stay for analysis. A restart of the server
     // through tests/harness/sound-server in between brings the sink back with it,
     // and the timeline goes on.
     void stop();
@@ -70,6 +73,7 @@ private:
 
     std::string fifoPath;
     bool loaded = false;
+    bool ownsSink = true;
     // The server's timeline may lose time, but never gains it.
     bool losesTime = false;
     int fd = -1;

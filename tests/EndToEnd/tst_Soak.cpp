@@ -309,9 +309,7 @@ private slots:
         if (!presses.empty() && (lost < presses.size() || found.sounds.size() + broken != presses.size())) {
             // Where it went wrong: the first press without a sound of its own, or
             // failing that (a sound too many), the last press.
-            if (lost == presses.size())
-                lost = presses.size() - 1;
-            const double when = presses[lost].first;
+            const double when = presses[std::min(lost, presses.size() - 1)].first;
             QStringList around;
             for (const Event &event : events) {
                 if (event.at - when > -5.0 && event.at - when < 2.0)
@@ -323,7 +321,8 @@ private slots:
                     around.append(QStringLiteral("  %1 s: sound").arg(at - started, 8, 'f', 3));
             }
             around.sort();
-            qWarning("soak: seed %u: the first press without its sound came about %.3f s after the start:\n%s", seed,
+            qWarning("soak: seed %u: %s about %.3f s after the start:\n%s", seed,
+                     lost < presses.size() ? "the first press without its sound came" : "a sound too many; the last press came",
                      when - started, qPrintable(around.join(u'\n')));
         }
         QCOMPARE(lost, presses.size());
