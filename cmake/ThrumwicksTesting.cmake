@@ -4,10 +4,10 @@ set(THRUMWICKS_HARNESS ${PROJECT_SOURCE_DIR}/tests/harness/with-servers)
 
 # thrumwicks_add_test(NAME SOURCES files... [LIBS libs...] [X11] [PULSE] [TIMEOUT s])
 # Every test runs in a private session (its own HOME and XDG directories); X11
-# gives it its own Xvfb. PULSE runs it with its own PulseAudio (NAME) and, when
-# THRUMWICKS_PIPEWIRE_TESTS is on, once more with its own PipeWire and its Pulse
+# gives it its own Xvfb. PULSE runs it with its own PulseAudio (NAME) and, unless
+# THRUMWICKS_PIPEWIRE_TESTS is off, once more with its own PipeWire and its Pulse
 # service (NAME_pipewire), and labels it "sound".
-option(THRUMWICKS_PIPEWIRE_TESTS "Run the sound tests on PipeWire too" OFF)
+option(THRUMWICKS_PIPEWIRE_TESTS "Run the sound tests on PipeWire too" ON)
 function(thrumwicks_add_test name)
     cmake_parse_arguments(T "X11;PULSE" "TIMEOUT" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
