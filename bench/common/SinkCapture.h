@@ -38,9 +38,8 @@ public:
     // the server refuses the sink.
     bool start();
     // Unloads the sink (on PipeWire: gives the default back to "cap"); the samples
-    // stay for analysis. A restart of the server
-    // through tests/harness/sound-server in between brings the sink back with it,
-    // and the timeline goes on.
+    // stay for analysis. A restart of the server through tests/harness/sound-server
+    // in between brings the sink back with it, and the timeline goes on.
     void stop();
 
     // True once samples come in at the pace of real time.
