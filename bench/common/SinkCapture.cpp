@@ -56,8 +56,8 @@ bool SinkCapture::start()
     // PipeWire's pipe sink is the daemon's own, made with the session; PulseAudio's
     // is loaded here, on a FIFO of this capture's.
     const char *daemonFifo = std::getenv("THRUMWICKS_PIPEWIRE_SINK_FIFO");
-    ownsSink = !daemonFifo;
-    if (ownsSink) {
+    pipeWire = daemonFifo != nullptr;
+    if (!pipeWire) {
         static int made = 0;
         fifoPath = std::string(session) + "/sink-" + std::to_string(getpid()) + "-" + std::to_string(made++) + ".fifo";
         if (mkfifo(fifoPath.c_str(), 0600) != 0) {
@@ -90,11 +90,10 @@ bool SinkCapture::loadSink()
 {
     const std::string load = "pactl load-module module-pipe-sink sink_name=fifo file=" + fifoPath
         + " format=s16le rate=44100 channels=1 use_system_clock_for_timing=yes >/dev/null";
-    if ((ownsSink && !run(load)) || !run("pactl set-default-sink fifo")) {
+    if ((!pipeWire && !run(load)) || !run("pactl set-default-sink fifo")) {
         std::fprintf(stderr, "SinkCapture: the server has no pipe sink\n");
         return false;
     }
-    losesTime = !ownsSink;
     // A restart of the session's server by tests/harness/sound-server brings the sink back.
     setenv("THRUMWICKS_PIPE_SINK", fifoPath.c_str(), 1);
     loaded = true;
@@ -104,7 +103,7 @@ bool SinkCapture::loadSink()
 void SinkCapture::stop()
 {
     // By name: after a restart of the server the module has another index.
-    if (loaded && ownsSink)
+    if (loaded && !pipeWire)
         run("pactl unload-module module-pipe-sink 2>/dev/null");
     else if (loaded)
         run("pactl set-default-sink cap");
@@ -120,7 +119,7 @@ void SinkCapture::stop()
             close(descriptor);
         descriptor = -1;
     }
-    if (ownsSink)
+    if (!pipeWire)
         unlink(fifoPath.c_str());
 }
 
@@ -192,7 +191,7 @@ double SinkCapture::timeOfLocked(std::size_t index) const
     // PipeWire's graph loses time and never makes it up: a cycle dropped or
     // restarted (by 3 to 15 ms, while streams come and go) lets time pass without
     // samples. There only the reads from the sample on tell when it was.
-    if (losesTime)
+    if (pipeWire)
         return offset(right) + double(index) / sampleRate;
     const double leftStart = double(startOf(left));
     const double rightStart = double(startOf(right));

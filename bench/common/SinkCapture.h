@@ -72,9 +72,9 @@ private:
 
     std::string fifoPath;
     bool loaded = false;
-    bool ownsSink = true;
-    // The server's timeline may lose time, but never gains it.
-    bool losesTime = false;
+    // The session's server is PipeWire: the sink is the daemon's, and its timeline
+    // may lose time, but never gains it.
+    bool pipeWire = false;
     int fd = -1;
     int wakePipe[2] = {-1, -1};
     std::thread reader;
